@@ -1,0 +1,199 @@
+// Frames drawn by our software rasteriser: each frame only the tiles whose cards changed are
+// drawn again into the 800 x 600 picture, and only those are copied (scaled in full screen) into
+// the window's surface and sent to the screen.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "runtime/raster/damage.h"
+#include "runtime/raster/rasteriser.h"
+#include "runtime/render_stats.h"
+#include "runtime/sdl/presenter.h"
+
+namespace rt::sdl {
+namespace {
+
+using raster::Rect;
+
+// Where the picture lands in a surface: scaled to fit, centred, each surface pixel taking the
+// nearest picture pixel.
+class Placement {
+ public:
+  Placement(int width, int height) {
+    const double scale = std::min(static_cast<double>(width) / kPictureWidth,
+                                  static_cast<double>(height) / kPictureHeight);
+    const int w = std::max(1, static_cast<int>(kPictureWidth * scale + 0.5));
+    const int h = std::max(1, static_cast<int>(kPictureHeight * scale + 0.5));
+    target = {(width - w) / 2, (height - h) / 2, (width - w) / 2 + w, (height - h) / 2 + h};
+    map(w, kPictureWidth, column, firstColumn);
+    map(h, kPictureHeight, row, firstRow);
+  }
+  bool unscaled() const {
+    return target.x1 - target.x0 == kPictureWidth && target.y1 - target.y0 == kPictureHeight;
+  }
+  // The surface pixels that show the picture's pixels in r.
+  Rect shown(const Rect& r) const {
+    return {target.x0 + firstColumn[static_cast<std::size_t>(r.x0)],
+            target.y0 + firstRow[static_cast<std::size_t>(r.y0)],
+            target.x0 + firstColumn[static_cast<std::size_t>(r.x1)],
+            target.y0 + firstRow[static_cast<std::size_t>(r.y1)]};
+  }
+
+  Rect target;
+  std::vector<int> column, row;            // picture column (row) of each target column (row)
+  std::vector<int> firstColumn, firstRow;  // first target column (row) of each picture column
+
+ private:
+  static void map(int targetSize, int pictureSize, std::vector<int>& source,
+                  std::vector<int>& first) {
+    source.resize(static_cast<std::size_t>(targetSize));
+    for (int j = 0; j < targetSize; ++j) {
+      source[static_cast<std::size_t>(j)] =
+          std::min(pictureSize - 1, static_cast<int>((j + 0.5) * pictureSize / targetSize));
+    }
+    first.assign(static_cast<std::size_t>(pictureSize) + 1, targetSize);
+    for (int j = targetSize - 1; j >= 0; --j)
+      first[static_cast<std::size_t>(source[static_cast<std::size_t>(j)])] = j;
+    for (int c = pictureSize - 1; c >= 0; --c) {
+      first[static_cast<std::size_t>(c)] =
+          std::min(first[static_cast<std::size_t>(c)], first[static_cast<std::size_t>(c) + 1]);
+    }
+  }
+};
+
+bool isXrgb(const SDL_Surface* surface) {
+  const SDL_PixelFormat* f = surface->format;
+  return f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u &&
+         f->Bmask == 0x000000FFu;
+}
+
+class SurfacePresenter final : public Presenter {
+ public:
+  explicit SurfacePresenter(SDL_Window* window)
+      : window_(window),
+        pixels_(static_cast<std::size_t>(kPictureWidth) * kPictureHeight),
+        canvas_{pixels_.data(), kPictureWidth, kPictureHeight, kPictureWidth},
+        damage_(kPictureWidth, kPictureHeight) {}
+  ~SurfacePresenter() override {
+    if (wrapped_) SDL_FreeSurface(wrapped_);
+  }
+
+  int createTexture(const Image& image) override {
+    return pictures_.add(raster::pictureFromImage(image));
+  }
+  void destroyTexture(int texture) override { pictures_.remove(texture); }
+
+  void present(const DrawList& list) override {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const bool newSurface =
+        surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
+    if (newSurface) {
+      surface_ = surface;
+      surfaceWidth_ = surface->w;
+      surfaceHeight_ = surface->h;
+      placement_ = std::make_unique<Placement>(surface->w, surface->h);
+      damage_.reset();
+    }
+    RenderStats& stats = lastRenderStats();
+    stats = {};
+    const std::vector<Rect>& damage = damage_.update(list);
+    raster::RasterStats raster;
+    for (const Rect& rect : damage) {
+      raster::drawRegion(canvas_, rect, list, pictures_, &raster);
+      stats.damagedPixels += rect.area();
+    }
+    stats.cards = raster.cards;
+    stats.pixels = raster.pixels;
+    stats.rectangles = static_cast<long>(damage.size());
+    send(damage, newSurface || list.repaint);
+  }
+
+  bool readPicture(Image& picture, std::string&) override {
+    picture.width = kPictureWidth;
+    picture.height = kPictureHeight;
+    picture.rgba.resize(pixels_.size() * 4);
+    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+      const std::uint32_t p = pixels_[i];
+      picture.rgba[4 * i] = static_cast<std::uint8_t>(p >> 16);
+      picture.rgba[4 * i + 1] = static_cast<std::uint8_t>(p >> 8);
+      picture.rgba[4 * i + 2] = static_cast<std::uint8_t>(p);
+      picture.rgba[4 * i + 3] = 255;
+    }
+    return true;
+  }
+
+ private:
+  // Copies the picture's rectangles into the surface and shows them; with `whole`, the bars
+  // around the picture too.
+  void send(const std::vector<Rect>& rects, bool whole) {
+    if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
+    if (whole) SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    updates_.clear();
+    for (const Rect& r : rects) {
+      const Rect shown = placement_->shown(r);
+      if (shown.empty()) continue;
+      if (isXrgb(surface_)) {
+        copyInto(r, shown);
+      } else {
+        convertInto(r, shown);
+      }
+      updates_.push_back({shown.x0, shown.y0, shown.x1 - shown.x0, shown.y1 - shown.y0});
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    if (whole) {
+      SDL_UpdateWindowSurface(window_);
+    } else if (!updates_.empty()) {
+      SDL_UpdateWindowSurfaceRects(window_, updates_.data(), static_cast<int>(updates_.size()));
+    }
+  }
+
+  void copyInto(const Rect& r, const Rect& shown) {
+    const Placement& p = *placement_;
+    auto* surface = static_cast<std::uint8_t*>(surface_->pixels);
+    for (int y = shown.y0; y < shown.y1; ++y) {
+      auto* out = reinterpret_cast<std::uint32_t*>(surface + static_cast<std::ptrdiff_t>(y) *
+                                                                 surface_->pitch);
+      const std::uint32_t* in = canvas_.row(p.row[static_cast<std::size_t>(y - p.target.y0)]);
+      if (p.unscaled()) {
+        std::memcpy(out + shown.x0, in + r.x0, static_cast<std::size_t>(r.x1 - r.x0) * 4);
+        continue;
+      }
+      for (int x = shown.x0; x < shown.x1; ++x)
+        out[x] = in[p.column[static_cast<std::size_t>(x - p.target.x0)]];
+    }
+  }
+
+  // Any other surface format: SDL converts (and scales) the rectangle.
+  void convertInto(const Rect& r, const Rect& shown) {
+    if (!wrapped_) {
+      wrapped_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), kPictureWidth, kPictureHeight,
+                                                    32, kPictureWidth * 4, SDL_PIXELFORMAT_RGB888);
+      if (!wrapped_) return;
+    }
+    SDL_Rect from{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_Rect to{shown.x0, shown.y0, shown.x1 - shown.x0, shown.y1 - shown.y0};
+    SDL_BlitScaled(wrapped_, &from, surface_, &to);
+  }
+
+  SDL_Window* window_;
+  std::vector<std::uint32_t> pixels_;
+  raster::Canvas canvas_;
+  raster::PictureSet pictures_;
+  raster::DamageTracker damage_;
+  SDL_Surface* surface_ = nullptr;
+  int surfaceWidth_ = 0, surfaceHeight_ = 0;
+  std::unique_ptr<Placement> placement_;
+  SDL_Surface* wrapped_ = nullptr;
+  std::vector<SDL_Rect> updates_;
+};
+
+}  // namespace
+
+std::unique_ptr<Presenter> makeSurfacePresenter(SDL_Window* window) {
+  if (!SDL_GetWindowSurface(window)) return nullptr;
+  return std::make_unique<SurfacePresenter>(window);
+}
+
+}  // namespace rt::sdl
