@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "platform/os.h"
@@ -27,6 +28,33 @@ constexpr Uint32 kMinimiseSettleMs = 1000;
 
 constexpr unsigned kVirtualKeyTab = 9;
 constexpr unsigned kVirtualKeyF4 = 115;
+
+#ifdef SDL_VIDEO_DRIVER_X11
+// A variable of the environment set while SDL starts, where the player's environment has none;
+// programs the game starts later (the links' browser) see the environment as it was.
+class StartOnlyVariable {
+ public:
+  StartOnlyVariable(const char* name, const char* value, bool wanted)
+      : name_(name), set_(wanted && std::getenv(name) == nullptr && setenv(name, value, 1) == 0) {}
+  ~StartOnlyVariable() {
+    if (set_) unsetenv(name_);
+  }
+  StartOnlyVariable(const StartOnlyVariable&) = delete;
+  StartOnlyVariable& operator=(const StartOnlyVariable&) = delete;
+
+ private:
+  const char* name_;
+  bool set_;
+};
+
+// Whether the environment tells D-Bus where the session's bus is.
+bool SessionBusNamed() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code error;
+  return runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
+}
+#endif
 
 class SdlSystem final : public System {
  public:
@@ -75,18 +103,17 @@ SdlSystem::SdlSystem() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
+#ifdef SDL_VIDEO_DRIVER_X11
   // SDL opens X's input method for text input, which the game never uses (it types with key
   // codes); the input method reads the locale's compose table, thousands of sequences and about
-  // 15 ms before the first picture. It gets an empty one, unless the player named one; programs
-  // the game starts later (the links' browser) see the environment as it was.
-#ifdef SDL_VIDEO_DRIVER_X11
-  const bool emptyCompose =
-      std::getenv("XCOMPOSEFILE") == nullptr && setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
+  // 15 ms before the first picture. It gets an empty one, unless the player named one.
+  const StartOnlyVariable emptyCompose("XCOMPOSEFILE", "/dev/null", true);
+  // Without a session bus (no address, no socket in the runtime folder) D-Bus would fork the game
+  // to launch one, about 6 ms before the first picture, for a bus that would hold none of the
+  // services SDL asks it for (the screen saver's, the input methods'). SDL tries once.
+  const StartOnlyVariable noBusLaunch("DBUS_SESSION_BUS_ADDRESS", "disabled:", !SessionBusNamed());
 #endif
   videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-#ifdef SDL_VIDEO_DRIVER_X11
-  if (emptyCompose) unsetenv("XCOMPOSEFILE");
-#endif
   if (!videoReady_)
     std::fprintf(stderr, "glintbreaker: cannot open the display (%s)\n", SDL_GetError());
   rt::liveInput().setPointerWarp([this](int x, int y) {
