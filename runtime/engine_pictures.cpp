@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -68,10 +69,23 @@ void EnginePicture::release() {
 
 EnginePicture::Decoding EnginePicture::startDecoding(std::vector<std::uint8_t> bytes,
                                                      PictureDecoder decoder) {
+  // One after another, each helper waiting for the one before: two decoding at once would take
+  // both cores from the thread that draws the frame they are wanted for. Only this thread starts
+  // them.
+  static std::shared_future<void> before;
   try {
-    return std::make_shared<std::future<Decoded>>(
-        std::async(std::launch::async,
-                   [bytes = std::move(bytes), decoder] { return decodeBytes(bytes, decoder); }));
+    std::promise<void> finished;
+    std::shared_future<void> after = finished.get_future().share();
+    auto decoding = std::make_shared<std::future<Decoded>>(
+        std::async(std::launch::async, [bytes = std::move(bytes), decoder, previous = before,
+                                        finished = std::move(finished)]() mutable {
+          if (previous.valid()) previous.wait();
+          Decoded decoded = decodeBytes(bytes, decoder);
+          finished.set_value();
+          return decoded;
+        }));
+    before = std::move(after);
+    return decoding;
   } catch (const std::system_error&) {
     return nullptr;  // the picture decodes with its first frame, as any other
   }

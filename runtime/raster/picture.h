@@ -10,22 +10,28 @@
 #include <utility>
 #include <vector>
 
+#include "platform/os.h"
 #include "runtime/backend.h"
 #include "runtime/raster/canvas.h"
 
 namespace rt::raster {
 
-// Leaves the elements a vector grows by uninitialised: a picture's texels are all written as soon
-// as its buffer is made, and zeroing megabytes first would only cost time.
+// Texel buffers: a picture's texels are all written as soon as its buffer is made, so the
+// elements a vector grows by are left uninitialised (zeroing megabytes first would only cost
+// time), and the memory is the system's for buffers (os::allocateBuffer: huge pages where a
+// buffer fills them, so a new picture costs few page faults).
 template <typename T>
-struct UninitialisedAllocator : std::allocator<T> {
+struct TexelAllocator {
+  using value_type = T;
   template <typename U>
   struct rebind {
-    using other = UninitialisedAllocator<U>;
+    using other = TexelAllocator<U>;
   };
-  UninitialisedAllocator() = default;
+  TexelAllocator() = default;
   template <typename U>
-  explicit UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+  explicit TexelAllocator(const TexelAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(os::allocateBuffer(n * sizeof(T))); }
+  void deallocate(T* buffer, std::size_t n) noexcept { os::freeBuffer(buffer, n * sizeof(T)); }
   template <typename U>
   void construct(U* at) noexcept {
     ::new (static_cast<void*>(at)) U;
@@ -34,8 +40,12 @@ struct UninitialisedAllocator : std::allocator<T> {
   void construct(U* at, Args&&... args) {
     ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
   }
+  template <typename U>
+  bool operator==(const TexelAllocator<U>&) const noexcept {
+    return true;
+  }
 };
-using Texels = std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>>;
+using Texels = std::vector<std::uint32_t, TexelAllocator<std::uint32_t>>;
 
 struct Picture {
   int width = 0, height = 0;  // the whole picture, in texels

@@ -237,7 +237,7 @@ class SurfacePresenter final : public Presenter {
 
   SDL_Window* window_;
   bool inPlace_ = false;
-  std::vector<std::uint32_t> pixels_;  // the picture, when not drawn on the surface itself
+  raster::Texels pixels_;  // the picture, when not drawn on the surface itself
   raster::Canvas canvas_;
   raster::PictureSet pictures_;
   raster::DamageTracker damage_;
