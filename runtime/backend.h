@@ -12,14 +12,18 @@
 #include <vector>
 
 #include "engine/impact.h"
+#include "platform/buffer_allocator.h"
 
 namespace rt {
+
+// The bytes of an image, in the system's buffers for pictures.
+using ImageBytes = std::vector<std::uint8_t, os::BufferAllocator<std::uint8_t>>;
 
 // Straight (not premultiplied) RGBA, 8 bits a channel, top row first.
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;
+  ImageBytes rgba;
   bool empty() const { return width <= 0 || height <= 0; }
 };
 

@@ -165,7 +165,9 @@ void RealGame() {
   fullScreenSettings.Windowed = 0;
   const auto encoded = fullScreenSettings.Encode();
   const std::string fullScreen(encoded.begin(), encoded.end());
-  const figures::GameRun run = figures::RunGame(windowed, 32);
+  // Long enough for 2000 paced frames, and ended before the idle menu's attract demo (30 s)
+  // begins, whose play would count in the menu's peak memory.
+  const figures::GameRun run = figures::RunGame(windowed, 28);
   if (!run.ran) {
     Add("the game in a window", "did not run", "", false);
     return;

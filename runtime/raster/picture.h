@@ -10,19 +10,17 @@
 #include <utility>
 #include <vector>
 
-#include "platform/os.h"
+#include "platform/buffer_allocator.h"
 #include "runtime/backend.h"
 #include "runtime/raster/canvas.h"
 
 namespace rt::raster {
 
-// Texel buffers: a picture's texels are all written as soon as its buffer is made, so the
-// elements a vector grows by are left uninitialised (zeroing megabytes first would only cost
-// time), and the memory is the system's for buffers (os::allocateBuffer: huge pages where a
-// buffer fills them, so a new picture costs few page faults).
+// Texel buffers, in the system's buffers for pictures. A picture's texels are all written as
+// soon as its buffer is made, so the elements a vector grows by are left uninitialised: zeroing
+// megabytes first would only cost time.
 template <typename T>
-struct TexelAllocator {
-  using value_type = T;
+struct TexelAllocator : os::BufferAllocator<T> {
   template <typename U>
   struct rebind {
     using other = TexelAllocator<U>;
@@ -30,8 +28,6 @@ struct TexelAllocator {
   TexelAllocator() = default;
   template <typename U>
   explicit TexelAllocator(const TexelAllocator<U>&) noexcept {}
-  T* allocate(std::size_t n) { return static_cast<T*>(os::allocateBuffer(n * sizeof(T))); }
-  void deallocate(T* buffer, std::size_t n) noexcept { os::freeBuffer(buffer, n * sizeof(T)); }
   template <typename U>
   void construct(U* at) noexcept {
     ::new (static_cast<void*>(at)) U;
@@ -39,10 +35,6 @@ struct TexelAllocator {
   template <typename U, typename... Args>
   void construct(U* at, Args&&... args) {
     ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-  }
-  template <typename U>
-  bool operator==(const TexelAllocator<U>&) const noexcept {
-    return true;
   }
 };
 using Texels = std::vector<std::uint32_t, TexelAllocator<std::uint32_t>>;

@@ -25,7 +25,8 @@ TEST(EngineDds, DecodesBgraAndRgbaAlike) {
     ASSERT_TRUE(rt::loadImage(file, &rt::sdl::decodeCompressedPicture, image, error)) << error;
     EXPECT_EQ(image.width, 2);
     EXPECT_EQ(image.height, 1);
-    EXPECT_EQ(image.rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
+    EXPECT_EQ(std::vector<std::uint8_t>(image.rgba.begin(), image.rgba.end()),
+              (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
   }
 }
 

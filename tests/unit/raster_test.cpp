@@ -111,7 +111,7 @@ TEST(Raster, ColourAlphaAndBlendModes) {
 }
 
 TEST(Raster, OnlyTheBoxAroundWhatIsNotClearIsKeptAndDrawn) {
-  rt::Image image{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 0)};
+  rt::Image image{4, 4, rt::ImageBytes(4 * 4 * 4, 0)};
   const std::size_t red = (2 * 4 + 1) * 4;  // texel (1, 2)
   image.rgba[red] = 255;
   image.rgba[red + 3] = 255;
@@ -126,7 +126,7 @@ TEST(Raster, OnlyTheBoxAroundWhatIsNotClearIsKeptAndDrawn) {
       EXPECT_EQ(scaled.at(x, y), inside ? 0xFF0000u : 0x0000FFu) << x << ", " << y;
     }
   }
-  const Picture clear = rt::raster::pictureFromImage({2, 2, std::vector<std::uint8_t>(16, 0)});
+  const Picture clear = rt::raster::pictureFromImage({2, 2, rt::ImageBytes(16, 0)});
   EXPECT_TRUE(clear.box.empty());
   EXPECT_TRUE(clear.pixels.empty());
   rt::raster::drawCard(scaled.canvas, {0, 0, 8, 8}, &clear, {0, 0, 8, 8}, Blend::Alpha);
@@ -135,7 +135,7 @@ TEST(Raster, OnlyTheBoxAroundWhatIsNotClearIsKeptAndDrawn) {
 // Every colour at every alpha is premultiplied to c·a/255 rounded, and a picture is opaque only
 // when every texel is.
 TEST(Raster, PicturesArePremultipliedExactlyForEveryColourAndAlpha) {
-  rt::Image image{256, 256, std::vector<std::uint8_t>(256 * 256 * 4)};
+  rt::Image image{256, 256, rt::ImageBytes(256 * 256 * 4)};
   for (std::uint32_t a = 0; a < 256; ++a) {
     for (std::uint32_t c = 0; c < 256; ++c) {
       std::uint8_t* texel = &image.rgba[(a * 256 + c) * 4];
