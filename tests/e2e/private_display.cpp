@@ -16,8 +16,10 @@ PrivateDisplay::PrivateDisplay() {
   if (server_ == 0) {
     close(pipeEnds[0]);
     const std::string fd = std::to_string(pipeEnds[1]);
+    // -noreset: a server resets when its last client leaves, and the next program to connect
+    // waits for that (some 30 ms), which a start measured after another program would count.
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-           "tcp", static_cast<char*>(nullptr));
+           "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeEnds[1]);
