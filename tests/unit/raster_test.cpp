@@ -237,9 +237,12 @@ TEST(DamageTracker, RedrawsWhatChangedAndNothingElse) {
 // offers huge pages, from pages of their own: every size holds what is written, through growth
 // and copies, and goes back whole.
 TEST(Raster, TexelBuffersOfEverySizeHoldTheirTexels) {
-  std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+  // Linux's alone (Windows takes every buffer from the heap, even where Wine shows this file).
   std::string offered;
+#ifdef __linux__
+  std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
   std::getline(setting, offered);
+#endif
   const bool hugePages = offered.find("[always]") != std::string::npos ||
                          offered.find("[madvise]") != std::string::npos;
   constexpr std::size_t kPage = std::size_t{2} << 20;
