@@ -103,6 +103,9 @@ void iTextureDecodeAhead(iHandle texture);
 // first texture made from the same bytes takes the result. What no texture has taken by the
 // first frame is forgotten.
 void iTextureDecodeFileAhead(const char* imageFile);
+// The same for the texture of a mesh that is shown and not wholly transparent, wherever it is (a
+// panel waiting off the picture to slide in).
+void iMeshDecodeAhead(iHandle mesh);
 void iTextureMipLevelsSet(int levels);
 
 // ---- Sprites (print units, drawn over everything else, not lit) -----------------------------
@@ -153,6 +156,8 @@ void iSoundMasterVolumeSet(iSoundKind kind, float volume);
 // ---- Text ------------------------------------------------------------------------------------
 // A bitmap font (.wid). An unreadable font prints nothing.
 iHandle iFontCreate(const char* fontFile, iHandle camera);
+// Starts decoding a font's characters ahead of its first print, as iTextureDecodeAhead does.
+void iFontDecodeAhead(iHandle font);
 void iPrintColorSet(float r, float g, float b, float a);
 // Prints a byte string at the next render (texts last one frame: whoever wants a line on screen
 // prints it every frame). place is the left end of the line and its vertical centre in print

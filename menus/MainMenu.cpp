@@ -98,6 +98,19 @@ void TMainMenu::MoveSelection(bool down) {
 
 void TMainMenu::FrameUpdate() {
   for (int i = 0; i < kItems; ++i) FadeButton(buttons_[i], i + 1 == Selected);
+  if (shown_) DecodeSelectedPanelAhead();
+}
+
+// While the selection rests on a panel's item, before Enter or the click, the panel's pictures
+// and the menu font decode on helper threads: opening the panel then does not stall a frame.
+void TMainMenu::DecodeSelectedPanelAhead() const {
+  const TSlidingPanel* panel = Selected == kOptionsItem   ? &screens_.Options.Panel
+                               : Selected == kRecordsItem ? &screens_.RecordsPanel.Panel
+                               : Selected == kHelpItem    ? &screens_.Help.Panel
+                                                          : nullptr;
+  if (!panel) return;
+  panel->DecodeAhead();
+  iFontDecodeAhead(screens_.Kit.Font);
 }
 
 void TMainMenu::Hover(int x, int y) {

@@ -35,7 +35,8 @@ class TMainMenu {
 
   // Up or Down, with the move sound also when the selection stays.
   void MoveSelection(bool down);
-  // Every frame: the selected item lights, the others go dark.
+  // Every frame: the selected item lights, the others go dark, and the panel of a selected panel
+  // item decodes its pictures ahead.
   void FrameUpdate();
   // The pointer moved to a pixel: the highest-numbered item under it becomes selected.
   void Hover(int x, int y);
@@ -52,6 +53,7 @@ class TMainMenu {
   void StartGame();
   void OpenOrClosePanel(TPanelKind panel);
   void AskToLeave();
+  void DecodeSelectedPanelAhead() const;
 
   TScreens& screens_;
   std::array<TMeshButton*, kItems> buttons_{};

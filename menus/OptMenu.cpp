@@ -136,6 +136,8 @@ void TOptMenu::Build() {
     marks_[i]->Show();
     Panel.AddToBody(marks_[i]);
   }
+  // Lit as the panel will open, so that only the selected item's mark is decoded ahead.
+  LightSelectedItem();
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     Discard(buttons_[i]);
     buttons_[i] = CreateButton(kArchive, kValueButtons[i].button, kButtonPriority);

@@ -48,6 +48,10 @@ void TSlidingPanel::Close() {
   if (Slide == 100) Slide = 99;
 }
 
+void TSlidingPanel::DecodeAhead() const {
+  for (const Piece& piece : pieces_) iMeshDecodeAhead(piece.mesh);
+}
+
 void TSlidingPanel::Step() {
   if (Slide <= 0 || Slide >= 100) return;
   Slide = std::clamp(Slide + (Opened ? 3 : -3), 0, 100);

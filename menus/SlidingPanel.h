@@ -43,6 +43,9 @@ class TSlidingPanel {
   void Close();
   // One frame: moves 3 steps towards open or closed while on the way.
   void Step();
+  // Starts decoding the pictures that the panel and its pieces will show as it opens (those
+  // shown and not wholly transparent), so that its first frame need not wait for them.
+  void DecodeAhead() const;
   // How far the owner's printed text is moved right, in print units.
   long double TextShift() const { return SlideTextShift(Slide); }
 

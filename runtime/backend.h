@@ -85,8 +85,10 @@ class Backend {
   virtual int createTexture(const Image& image) = 0;
   virtual void destroyTexture(int texture) = 0;
 
-  // Draws one frame and shows it.
-  virtual void present(const DrawList& list) = 0;
+  // Draws one frame, ready to be shown; show() puts it on the screen. The engine waits between
+  // the two for the frame's slot, so the screen changes evenly however long the drawing took.
+  virtual void draw(const DrawList& list) = 0;
+  virtual void show() = 0;
   // Writes the last shown frame as a PNG. Returns an empty string on success, else the reason.
   virtual std::string saveShot(const std::string& pngFile) = 0;
 

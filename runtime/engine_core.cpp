@@ -21,18 +21,20 @@ void drawFrame() {
     s.printed.clear();
     return;
   }
-  rt::drawLogged([&s] {
-    for (auto& [handle, rec] : s.particleSets) rec.set->expire(rt::clock().seconds());
-    static rt::DrawList list;
-    static std::vector<const rt::EnginePicture*> firstShown;
-    firstShown.clear();
-    rt::buildDrawList(s, rt::clock().seconds(), list, &firstShown);
-    if (!firstShown.empty()) {
-      rt::EnginePicture::decode(firstShown);
-      rt::buildDrawList(s, rt::clock().seconds(), list);
-    }
-    rt::backend().present(list);
-  });
+  rt::drawLogged(
+      [&s] {
+        for (auto& [handle, rec] : s.particleSets) rec.set->expire(rt::clock().seconds());
+        static rt::DrawList list;
+        static std::vector<const rt::EnginePicture*> firstShown;
+        firstShown.clear();
+        rt::buildDrawList(s, rt::clock().seconds(), list, &firstShown);
+        if (!firstShown.empty()) {
+          rt::EnginePicture::decode(firstShown);
+          rt::buildDrawList(s, rt::clock().seconds(), list);
+        }
+        rt::backend().draw(list);
+      },
+      [] { rt::clock().awaitShow(); }, [] { rt::backend().show(); });
   s.repaint = false;
   s.printedAtRender.swap(s.printed);
   s.printed.clear();

@@ -96,6 +96,11 @@ void iTextureDecodeAhead(iHandle handle) {
   if (const auto* t = engineState().textures.find(handle)) t->picture.decodeAhead();
 }
 
+void iMeshDecodeAhead(iHandle handle) {
+  const auto* mesh = engineState().meshes.find(handle);
+  if (mesh && mesh->visible && mesh->alpha > 0) iTextureDecodeAhead(mesh->texture);
+}
+
 void iTextureDecodeFileAhead(const char* imageFile) {
   if (imageFile) rt::EnginePicture::decodeFileAhead(imageFile);
 }

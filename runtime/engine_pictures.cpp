@@ -5,12 +5,12 @@
 #include <future>
 #include <mutex>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <utility>
 
 #include "platform/files.h"
 #include "runtime/engine_assets.h"
+#include "runtime/helper_queue.h"
 #include "runtime/image_loader.h"
 #include "runtime/runtime.h"
 
@@ -64,31 +64,20 @@ void EnginePicture::release() {
   if (backendRef_) backend().destroyTexture(backendRef_);
   backendRef_ = 0;
   encoded_.clear();
-  ahead_.reset();  // waits for a decoding ahead, which holds bytes of its own
+  // A decoding ahead holds bytes of its own; it is waited for, so none runs once the engine
+  // and its backend are closed.
+  if (ahead_) ahead_->wait();
+  ahead_.reset();
 }
 
 EnginePicture::Decoding EnginePicture::startDecoding(std::vector<std::uint8_t> bytes,
                                                      PictureDecoder decoder) {
-  // One after another, each helper waiting for the one before: two decoding at once would take
-  // both cores from the thread that draws the frame they are wanted for. Only this thread starts
-  // them.
-  static std::shared_future<void> before;
-  try {
-    std::promise<void> finished;
-    std::shared_future<void> after = finished.get_future().share();
-    auto decoding = std::make_shared<std::future<Decoded>>(
-        std::async(std::launch::async, [bytes = std::move(bytes), decoder, previous = before,
-                                        finished = std::move(finished)]() mutable {
-          if (previous.valid()) previous.wait();
-          Decoded decoded = decodeBytes(bytes, decoder);
-          finished.set_value();
-          return decoded;
-        }));
-    before = std::move(after);
-    return decoding;
-  } catch (const std::system_error&) {
-    return nullptr;  // the picture decodes with its first frame, as any other
-  }
+  static HelperQueue helper;
+  auto job = std::make_shared<std::packaged_task<Decoded()>>(
+      [bytes = std::move(bytes), decoder] { return decodeBytes(bytes, decoder); });
+  auto decoding = std::make_shared<std::future<Decoded>>(job->get_future());
+  if (!helper.post([job] { (*job)(); })) return nullptr;  // decoded with its first frame instead
+  return decoding;
 }
 
 void EnginePicture::decodeAhead() const {

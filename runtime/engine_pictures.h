@@ -34,9 +34,9 @@ class EnginePicture {
   // Gives the backend's picture back; the picture then draws nothing.
   void release();
 
-  // Starts decoding a waiting picture on a thread of its own, for a picture that frames soon to
-  // come will show: a full-screen backdrop decodes while the set-up goes on. Its first frame
-  // takes the result, waiting for it only if it is not ready.
+  // Starts decoding a waiting picture on the helper thread (runtime/helper_queue.h), for a
+  // picture that frames soon to come will show: a full-screen backdrop decodes while the set-up
+  // goes on. Its first frame takes the result, waiting for it only if it is not ready.
   void decodeAhead() const;
   // The same for a game file before any picture is made of it: the first picture made of the
   // same bytes takes the decoding over. What no picture has taken by the next decode() is
@@ -55,7 +55,7 @@ class EnginePicture {
   };
   static Decoded decodeBytes(std::span<const std::uint8_t> bytes, PictureDecoder decoder);
   using Decoding = std::shared_ptr<std::future<Decoded>>;
-  // The bytes decoding on a thread of their own; nothing when no thread can be had.
+  // The bytes queued for decoding on the helper thread; nothing when no thread can be had.
   static Decoding startDecoding(std::vector<std::uint8_t> bytes, PictureDecoder decoder);
   struct FileDecodedAhead {
     std::vector<std::uint8_t> bytes;

@@ -16,6 +16,10 @@ iHandle iFontCreate(const char* fontFile, iHandle) {
   return engineState().fonts.add(std::move(rec));
 }
 
+void iFontDecodeAhead(iHandle font) {
+  if (const auto* rec = engineState().fonts.find(font)) rec->atlas.decodeAhead();
+}
+
 void iPrintColorSet(float r, float g, float b, float a) {
   engineState().printColour = {r, g, b, a};
 }

@@ -70,8 +70,9 @@ class Story final : public rt::InputSource {
       if (f == kScenes[i].end) atEnd[i] = Read();
     }
     const auto press = [&frame](int code) { frame.clicked[code] = frame.down[code] = true; };
-    if (f == 400) press(208);  // Down, Enter: the options slide in
-    if (f == 401) press(28);
+    // Down, and Enter a moment later as a player's fingers go: the options slide in.
+    if (f == 400) press(208);
+    if (f == 410) press(28);
     if (f == 440) press(1);           // Escape: and out again
     if (f == kNewGameAt) press(200);  // Up, Enter: a new game
     if (f == kNewGameAt + 1) press(28);

@@ -34,7 +34,8 @@ class HeadlessBackend final : public Backend {
   }
   void destroyTexture(int texture) override { textures_.erase(texture); }
 
-  void present(const DrawList&) override { ++frames_; }
+  void draw(const DrawList&) override { ++frames_; }
+  void show() override {}
   std::string saveShot(const std::string&) override { return "the headless engine has no pixels"; }
 
   bool soundAvailable() override { return true; }

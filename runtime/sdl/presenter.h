@@ -20,7 +20,9 @@ class Presenter {
   virtual void destroyTexture(int texture) = 0;
   // Pictures created and not destroyed.
   virtual long liveTextures() const = 0;
-  virtual void present(const DrawList& list) = 0;
+  // Draws the frame, and shows what was drawn.
+  virtual void draw(const DrawList& list) = 0;
+  virtual void show() = 0;
   // The last frame's 800 x 600 picture, straight RGBA; false with the reason when there is none.
   virtual bool readPicture(Image& picture, std::string& error) = 0;
 };

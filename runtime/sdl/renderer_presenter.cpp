@@ -47,13 +47,13 @@ class RendererPresenter final : public Presenter {
 
   long liveTextures() const override { return static_cast<long>(textures_.size()); }
 
-  void present(const DrawList& list) override {
-    draw(list);
+  void draw(const DrawList& list) override {
+    drawPicture(list);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
   }
+  void show() override { SDL_RenderPresent(renderer_); }
 
   bool readPicture(Image& picture, std::string& error) override {
     picture.width = kPictureWidth;
@@ -68,7 +68,7 @@ class RendererPresenter final : public Presenter {
   }
 
  private:
-  void draw(const DrawList& list) {
+  void drawPicture(const DrawList& list) {
     SDL_SetRenderTarget(renderer_, picture_);
     SDL_SetRenderDrawColor(renderer_, colourByte(list.clearR), colourByte(list.clearG),
                            colourByte(list.clearB), 255);

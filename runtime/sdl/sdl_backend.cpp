@@ -52,8 +52,11 @@ class SdlBackend final : public Backend {
     if (presenter_) presenter_->destroyTexture(texture);
   }
 
-  void present(const DrawList& list) override {
-    if (presenter_) presenter_->present(list);
+  void draw(const DrawList& list) override {
+    if (presenter_) presenter_->draw(list);
+  }
+  void show() override {
+    if (presenter_) presenter_->show();
   }
   std::string saveShot(const std::string& pngFile) override;
 

@@ -94,8 +94,10 @@ class SurfacePresenter final : public Presenter {
   void destroyTexture(int texture) override { pictures_.remove(texture); }
   long liveTextures() const override { return pictures_.live(); }
 
-  void present(const DrawList& list) override {
+  void draw(const DrawList& list) override {
     if (touching_.joinable()) touching_.join();
+    updates_.clear();
+    showWhole_ = false;
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     const bool newSurface =
@@ -108,7 +110,15 @@ class SurfacePresenter final : public Presenter {
     raster::drawRegions(canvas_, damage, list, pictures_, footprints_, &stats);
     for (const Rect& rect : damage) stats.damagedPixels += rect.area();
     stats.rectangles = static_cast<long>(damage.size());
-    send(damage, std::exchange(sendWhole_, false) || list.repaint);
+    prepare(damage, std::exchange(sendWhole_, false) || list.repaint);
+  }
+
+  void show() override {
+    if (showWhole_) {
+      SDL_UpdateWindowSurface(window_);
+    } else if (!updates_.empty()) {
+      SDL_UpdateWindowSurfaceRects(window_, updates_.data(), static_cast<int>(updates_.size()));
+    }
   }
 
   bool readPicture(Image& picture, std::string& error) override {
@@ -152,20 +162,15 @@ class SurfacePresenter final : public Presenter {
     canvas_ = {pixels_.data(), kPictureWidth, kPictureHeight, kPictureWidth};
   }
 
-  // Copies the picture's rectangles into the surface and shows them; with `whole`, the bars
-  // around the picture too.
-  void send(const std::vector<Rect>& rects, bool whole) {
+  // Copies the picture's rectangles into the surface and notes them for showing; with `whole`,
+  // the bars around the picture too, and the whole window is shown.
+  void prepare(const std::vector<Rect>& rects, bool whole) {
     if (inPlace_) {
-      updates_.clear();
       for (const Rect& r : rects) updates_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
-      if (!updates_.empty()) {
-        SDL_UpdateWindowSurfaceRects(window_, updates_.data(), static_cast<int>(updates_.size()));
-      }
       return;
     }
     if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
     if (whole) fillBars();
-    updates_.clear();
     for (const Rect& r : rects) {
       const Rect shown = placement_->shown(r);
       if (shown.empty()) continue;
@@ -177,11 +182,7 @@ class SurfacePresenter final : public Presenter {
       updates_.push_back({shown.x0, shown.y0, shown.x1 - shown.x0, shown.y1 - shown.y0});
     }
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-    if (whole) {
-      SDL_UpdateWindowSurface(window_);
-    } else if (!updates_.empty()) {
-      SDL_UpdateWindowSurfaceRects(window_, updates_.data(), static_cast<int>(updates_.size()));
-    }
+    showWhole_ = whole;
   }
 
   // The black bars around the picture (the picture's own place is drawn over at once).
@@ -246,9 +247,10 @@ class SurfacePresenter final : public Presenter {
   int surfaceWidth_ = 0, surfaceHeight_ = 0;
   std::unique_ptr<Placement> placement_;
   SDL_Surface* wrapped_ = nullptr;
-  std::vector<SDL_Rect> updates_;
-  bool sendWhole_ = true;  // the surface's first frame, bars and all
-  std::thread touching_;   // the pages of the first surface, until its first frame
+  std::vector<SDL_Rect> updates_;  // of the window, drawn and not yet shown
+  bool showWhole_ = false;         // the whole window is to be shown, not only updates_
+  bool sendWhole_ = true;          // the surface's first frame, bars and all
+  std::thread touching_;           // the pages of the first surface, until its first frame
 };
 
 }  // namespace

@@ -42,7 +42,8 @@ class TwiceDrawingBackend final : public rt::Backend {
   }
   void destroyTexture(int texture) override { pictures_.remove(texture); }
 
-  void present(const rt::DrawList& list) override {
+  void show() override {}
+  void draw(const rt::DrawList& list) override {
     rt::raster::listFootprints(list, pictures_, footprints_);
     const auto& damage = tracker_.update(list, footprints_);
     long damaged = 0;

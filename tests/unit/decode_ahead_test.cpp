@@ -1,11 +1,14 @@
-// Pictures decoded ahead (the loading picture, the menu's backdrop) decode one after another on
-// their helpers, never side by side: two at once would take both cores from the thread that
-// draws.
+// Pictures decoded ahead (the loading picture, the menu's backdrop, a panel about to open) decode
+// one after another on the helper thread, never side by side: two at once would take both cores
+// from the thread that draws. A mesh decodes ahead only what it will show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -17,6 +20,8 @@
 namespace {
 
 std::atomic<int> running{0}, mostAtOnce{0};
+std::mutex decodedLock;
+std::vector<int> decodedWidths;  // in the order decoded
 
 bool SlowDecoder(std::span<const std::uint8_t> bytes, rt::Image& image, std::string& error) {
   const int now = ++running;
@@ -24,6 +29,10 @@ bool SlowDecoder(std::span<const std::uint8_t> bytes, rt::Image& image, std::str
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   const bool decoded = rt::sdl::decodeCompressedPicture(bytes, image, error);
+  {
+    std::lock_guard<std::mutex> held(decodedLock);
+    decodedWidths.push_back(image.width);
+  }
   --running;
   return decoded;
 }
@@ -41,7 +50,8 @@ class DecodingBackend final : public rt::Backend {
     return static_cast<int>(widths.size());
   }
   void destroyTexture(int) override {}
-  void present(const rt::DrawList&) override {}
+  void draw(const rt::DrawList&) override {}
+  void show() override {}
   std::string saveShot(const std::string&) override { return "not kept"; }
   bool soundAvailable() override { return false; }
   int loadSound(const std::vector<std::uint8_t>&) override { return 0; }
@@ -71,6 +81,40 @@ TEST(DecodeAhead, PicturesDecodedAheadDecodeOneAtATimeAndAllAreHandedOver) {
   for (const rt::EnginePicture& picture : pictures) EXPECT_GT(picture.backendRef(), 0);
   for (rt::EnginePicture& picture : pictures) picture.release();
   rt::setBackend(nullptr);
+}
+
+TEST(DecodeAhead, AMeshDecodesItsTextureAheadOnlyWhenItWillShow) {
+  const auto dir = std::filesystem::temp_directory_path() / "glint_mesh_decode_ahead";
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "sprite.x") << enginetest::kSquareModel;
+  files::setGameDir(dir.string());
+  rt::setClock(std::make_unique<rt::VirtualClock>());
+  rt::setBackend(std::make_unique<DecodingBackend>());
+  ASSERT_EQ(i3ImpactOpen(1, 0), 1);
+  const std::int32_t settings[6] = {0, 0, 15360000, 0, 0, -1};
+  ASSERT_EQ(i3ImpactSettings(settings), 1);
+  decodedWidths.clear();
+
+  struct Case {
+    int width;  // tells the pictures apart
+    bool shown;
+    float alpha;
+  };
+  const Case cases[] = {{1, true, 1}, {2, false, 1}, {3, true, 0}, {4, true, 0.2f}};
+  for (const Case& c : cases) {
+    const auto bytes = enginetest::png(c.width, 1);
+    const iHandle mesh = iMeshCreate("data/sprite.x");
+    iMeshTextureSet(mesh, iTextureCreateFromMemory(bytes.data(), static_cast<int>(bytes.size()),
+                                                   1000 + c.width));
+    iMeshLocationSet(mesh, {500, 0, 1});  // far off the picture, as a closed panel waits
+    iMeshAlphaSet(mesh, c.alpha);
+    if (c.shown) iMeshShow(mesh);
+    iMeshDecodeAhead(mesh);
+  }
+  i3ImpactClose();  // waits for the decodings ahead
+  EXPECT_EQ(decodedWidths, (std::vector<int>{1, 4}));
+  rt::setBackend(nullptr);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
