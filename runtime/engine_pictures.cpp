@@ -64,20 +64,23 @@ void EnginePicture::release() {
   if (backendRef_) backend().destroyTexture(backendRef_);
   backendRef_ = 0;
   encoded_.clear();
-  // A decoding ahead holds bytes of its own; it is waited for, so none runs once the engine
-  // and its backend are closed.
-  if (ahead_) ahead_->wait();
+  // A decoding ahead is called off, or waited for when begun, so none runs once the engine and
+  // its backend are closed.
+  if (ahead_ && !ahead_->takeBack()) ahead_->result.wait();
   ahead_.reset();
 }
 
 EnginePicture::Decoding EnginePicture::startDecoding(std::vector<std::uint8_t> bytes,
                                                      PictureDecoder decoder) {
   static HelperQueue helper;
-  auto job = std::make_shared<std::packaged_task<Decoded()>>(
+  auto job = std::make_shared<AheadJob>();
+  job->task = std::packaged_task<Decoded()>(
       [bytes = std::move(bytes), decoder] { return decodeBytes(bytes, decoder); });
-  auto decoding = std::make_shared<std::future<Decoded>>(job->get_future());
-  if (!helper.post([job] { (*job)(); })) return nullptr;  // decoded with its first frame instead
-  return decoding;
+  job->result = job->task.get_future();
+  const bool queued = helper.post([job] {
+    if (job->takeBack()) job->task();
+  });
+  return queued ? job : nullptr;  // without a helper, decoded with its first frame
 }
 
 void EnginePicture::decodeAhead() const {
@@ -101,21 +104,24 @@ void EnginePicture::decodeFileAhead(const std::string& name) {
 }
 
 void EnginePicture::decode(const std::vector<const EnginePicture*>& pictures) {
-  // Each once (many meshes share a texture), in the order asked for; those decoding ahead apart.
+  // Each once (many meshes share a texture), in the order asked for; those the helper has begun
+  // apart, those it has not got to yet taken back and decoded here with the rest.
   std::vector<const EnginePicture*> waiting, started;
   for (const EnginePicture* p : pictures) {
     if (!p->waiting() || std::find(waiting.begin(), waiting.end(), p) != waiting.end() ||
         std::find(started.begin(), started.end(), p) != started.end())
       continue;
+    if (p->ahead_ && p->ahead_->takeBack()) p->ahead_.reset();
     (p->ahead_ ? started : waiting).push_back(p);
   }
   decodeShared(waiting, backend().pictureDecoder(), started);
+  for (FileDecodedAhead& file : filesDecodedAhead()) file.decoding->takeBack();  // called off
   filesDecodedAhead().clear();
 }
 
 void EnginePicture::takeAhead() const {
   const auto ahead = std::move(ahead_);
-  take(ahead->get());
+  take(ahead->result.get());
 }
 
 void EnginePicture::decodeShared(std::vector<const EnginePicture*>& waiting, PictureDecoder decoder,

@@ -8,6 +8,7 @@
 // happens through const access too.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -54,7 +55,16 @@ class EnginePicture {
     bool ok = false;
   };
   static Decoded decodeBytes(std::span<const std::uint8_t> bytes, PictureDecoder decoder);
-  using Decoding = std::shared_ptr<std::future<Decoded>>;
+  // A decoding queued on the helper thread. Whoever begins it first does it: the helper, or the
+  // frame that needs the picture before the helper got to it (it decodes it with the rest).
+  struct AheadJob {
+    std::atomic<bool> begun{false};
+    std::packaged_task<Decoded()> task;
+    std::future<Decoded> result;
+    // True when this caller may do the job itself: nobody has begun it.
+    bool takeBack() { return !begun.exchange(true); }
+  };
+  using Decoding = std::shared_ptr<AheadJob>;
   // The bytes queued for decoding on the helper thread; nothing when no thread can be had.
   static Decoding startDecoding(std::vector<std::uint8_t> bytes, PictureDecoder decoder);
   struct FileDecodedAhead {

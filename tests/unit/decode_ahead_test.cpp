@@ -66,20 +66,58 @@ class DecodingBackend final : public rt::Backend {
   std::vector<int> widths;
 };
 
-TEST(DecodeAhead, PicturesDecodedAheadDecodeOneAtATimeAndAllAreHandedOver) {
-  auto owned = std::make_unique<DecodingBackend>();
-  DecodingBackend& backend = *owned;
-  rt::setBackend(std::move(owned));
-  std::vector<rt::EnginePicture> pictures;
-  for (int width = 1; width <= 3; ++width)
-    pictures.emplace_back(enginetest::png(width, 1), "picture " + std::to_string(width));
-  for (const rt::EnginePicture& picture : pictures) picture.decodeAhead();
-  rt::EnginePicture::decode({&pictures[2], &pictures[0], &pictures[1]});
+// Waits, ten seconds at most, until the decoder has been through `count` pictures.
+void AwaitDecoded(std::size_t count) {
+  for (int i = 0; i < 1000; ++i) {
+    {
+      std::lock_guard<std::mutex> held(decodedLock);
+      if (decodedWidths.size() >= count) return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
 
+std::vector<int> DecodedWidths() {
+  std::lock_guard<std::mutex> held(decodedLock);
+  return decodedWidths;
+}
+
+struct Pictures {
+  DecodingBackend* backend;
+  std::vector<rt::EnginePicture> pictures;  // widths 1, 2 and 3
+};
+Pictures ThreePictures() {
+  auto owned = std::make_unique<DecodingBackend>();
+  Pictures made{owned.get(), {}};
+  rt::setBackend(std::move(owned));
+  for (int width = 1; width <= 3; ++width)
+    made.pictures.emplace_back(enginetest::png(width, 1), "picture " + std::to_string(width));
+  mostAtOnce = 0;
+  decodedWidths.clear();
+  return made;
+}
+
+TEST(DecodeAhead, PicturesDecodedAheadDecodeOneAtATimeAndAreHandedOverAsTheFrameAsks) {
+  Pictures made = ThreePictures();
+  for (const rt::EnginePicture& picture : made.pictures) picture.decodeAhead();
+  AwaitDecoded(3);
   EXPECT_EQ(mostAtOnce, 1);
-  EXPECT_EQ(backend.widths, (std::vector<int>{3, 1, 2})) << "handed over as the frame asks";
-  for (const rt::EnginePicture& picture : pictures) EXPECT_GT(picture.backendRef(), 0);
-  for (rt::EnginePicture& picture : pictures) picture.release();
+  rt::EnginePicture::decode({&made.pictures[2], &made.pictures[0], &made.pictures[1]});
+  EXPECT_EQ(made.backend->widths, (std::vector<int>{3, 1, 2}));
+  EXPECT_EQ(DecodedWidths().size(), 3u) << "none decoded again";
+  for (rt::EnginePicture& picture : made.pictures) picture.release();
+  rt::setBackend(nullptr);
+}
+
+TEST(DecodeAhead, AFrameDecodesWhatTheHelperHasNotBegunAndEachPictureOnce) {
+  Pictures made = ThreePictures();
+  for (const rt::EnginePicture& picture : made.pictures) picture.decodeAhead();
+  rt::EnginePicture::decode({&made.pictures[2], &made.pictures[0], &made.pictures[1]});
+  for (const rt::EnginePicture& picture : made.pictures) EXPECT_GT(picture.backendRef(), 0);
+  for (rt::EnginePicture& picture : made.pictures) picture.release();
+  std::vector<int> decoded = DecodedWidths();
+  std::sort(decoded.begin(), decoded.end());
+  EXPECT_EQ(decoded, (std::vector<int>{1, 2, 3}));
   rt::setBackend(nullptr);
 }
 
@@ -111,8 +149,12 @@ TEST(DecodeAhead, AMeshDecodesItsTextureAheadOnlyWhenItWillShow) {
     if (c.shown) iMeshShow(mesh);
     iMeshDecodeAhead(mesh);
   }
-  i3ImpactClose();  // waits for the decodings ahead
-  EXPECT_EQ(decodedWidths, (std::vector<int>{1, 4}));
+  // One more after them tells when the helper is through those before.
+  const rt::EnginePicture last(enginetest::png(9, 1), "last");
+  last.decodeAhead();
+  AwaitDecoded(3);
+  EXPECT_EQ(DecodedWidths(), (std::vector<int>{1, 4, 9}));
+  i3ImpactClose();
   rt::setBackend(nullptr);
   std::filesystem::remove_all(dir);
 }
