@@ -39,11 +39,13 @@ void BM_OneBallUpdateInTheDensestLevel(benchmark::State& state) {
   TField& field = play.Field();
   TBubble& ball = field.Balls[7];
   const FrameStep step{1, 5000, false};
+  field.BrickCells.Index(field.Bricks);
   int frame = 0;
   for (auto _ : state) {
     if (++frame % 100 == 0) {
       state.PauseTiming();
       play.Restart();
+      field.BrickCells.Index(field.Bricks);
       state.ResumeTiming();
     }
     // The same ball from the same place each time: it flies through the middle of the bricks.
@@ -51,7 +53,7 @@ void BM_OneBallUpdateInTheDensestLevel(benchmark::State& state) {
     ball.X = 0.3L;
     ball.Y = 2;
     ball.Angle = 0.4L;
-    ball.Update(step, field.Bat, field.Bricks, field.Enemies, field.Grid, field);
+    ball.Update(step, field.Bat, field.Bricks, field.BrickCells, field.Enemies, field.Grid, field);
   }
 }
 BENCHMARK(BM_OneBallUpdateInTheDensestLevel)->Unit(benchmark::kNanosecond);

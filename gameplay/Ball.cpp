@@ -1,9 +1,11 @@
 #include "gameplay/Ball.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gameplay/Bat.h"
 #include "gameplay/Brick.h"
+#include "gameplay/BrickCells.h"
 #include "gameplay/Enemy.h"
 #include "gameplay/Random.h"
 
@@ -114,8 +116,8 @@ bool TBubble::BounceOffBat(TBita& bat, Bounce bounce, std::uint32_t tick, bool s
 }
 
 void TBubble::Update(const FrameStep& step, TBita& bat, const std::vector<TBlock>& bricks,
-                     const std::array<TEnemy, 9>& enemies, const TLevelGrid& grid,
-                     FieldContacts& contacts) {
+                     const TBrickCells& cells, const std::array<TEnemy, 9>& enemies,
+                     const TLevelGrid& grid, FieldContacts& contacts) {
   if (ModeTimer > 0) {
     ModeTimer -= 0.013L;
     if (ModeTimer < 0) {
@@ -133,13 +135,13 @@ void TBubble::Update(const FrameStep& step, TBita& bat, const std::vector<TBlock
   FrameStep part = step;
   part.k = step.k / steps;
   for (int i = 0; i < steps; ++i) {
-    if (!Move(part, bat, bricks, enemies, grid, contacts)) break;
+    if (!Move(part, bat, bricks, cells, enemies, grid, contacts)) break;
   }
 }
 
 bool TBubble::Move(const FrameStep& step, TBita& bat, const std::vector<TBlock>& bricks,
-                   const std::array<TEnemy, 9>& enemies, const TLevelGrid& grid,
-                   FieldContacts& contacts) {
+                   const TBrickCells& cells, const std::array<TEnemy, 9>& enemies,
+                   const TLevelGrid& grid, FieldContacts& contacts) {
   const long double k = step.k;
   const bool armored = Mode == bmArmored;
   Angle = NormalAngle(Angle);
@@ -195,13 +197,15 @@ bool TBubble::Move(const FrameStep& step, TBita& bat, const std::vector<TBlock>&
     // The next position is the same for every brick until one is touched.
     const Point next = NextPosition(k);
     const CellWindow window = CellsNear(next.x, next.y);
-    for (std::size_t i = kWallPieces; i < bricks.size(); ++i) {
+    cells.Near(window, nearBricks_);
+    // A brick too far to touch counts as a miss: with any brick alive, the bricks decide.
+    if (std::any_of(
+            bricks.begin() + static_cast<std::ptrdiff_t>(std::min(kWallPieces, bricks.size())),
+            bricks.end(), [](const TBlock& brick) { return brick.Alive; }))
+      stopped = false;
+    for (std::size_t i : nearBricks_) {
       const TBlock& brick = bricks[i];
-      if (!brick.Alive) continue;
-      if (!window.Holds(brick.Row, brick.Column)) {
-        stopped = false;
-        continue;
-      }
+      if (!brick.Alive || !window.Holds(brick.Row, brick.Column)) continue;
       ContactBox box = brick.Box();
       box.up = grid.Occupied(brick.Row - 1, brick.Column);
       box.down = grid.Occupied(brick.Row + 1, brick.Column);

@@ -20,6 +20,7 @@
 
 class TBita;
 class TBlock;
+class TBrickCells;
 class TEnemy;
 
 enum BallMode : std::int32_t { bmNormal = 0, bmSpeed = 2, bmArmored = 3 };
@@ -34,8 +35,8 @@ class TBubble {
   void PlaceMesh() const;
   // One playing frame of the slot (also when inactive: the mode timer runs for every slot).
   void Update(const FrameStep& step, TBita& bat, const std::vector<TBlock>& bricks,
-              const std::array<TEnemy, 9>& enemies, const TLevelGrid& grid,
-              FieldContacts& contacts);
+              const TBrickCells& cells, const std::array<TEnemy, 9>& enemies,
+              const TLevelGrid& grid, FieldContacts& contacts);
   // Whether the ball's next position touches the box. With reflect the ball also turns (with a
   // random deviation of up to 0.2 radians either way) and makes one step along the new angle.
   bool CollideBox(bool reflect, const ContactBox& box, long double k) {
@@ -71,7 +72,8 @@ class TBubble {
   // One step of the flight: walls, the bat, enemies, bricks, then the free step and the loss.
   // False when the ball is held by the catcher or lost: the frame's flight ends there.
   bool Move(const FrameStep& step, TBita& bat, const std::vector<TBlock>& bricks,
-            const std::array<TEnemy, 9>& enemies, const TLevelGrid& grid, FieldContacts& contacts);
+            const TBrickCells& cells, const std::array<TEnemy, 9>& enemies, const TLevelGrid& grid,
+            FieldContacts& contacts);
   // CollideBox, telling which way the ball turned (None: no contact).
   Bounce Collide(bool reflect, const ContactBox& box, long double k);
   // The bounce off the bat, shaped by the bat's movement. False when the catcher holds it.
@@ -82,4 +84,6 @@ class TBubble {
   long double aimedAngle_ = std::numeric_limits<long double>::quiet_NaN();
   Point direction_{0, 1};
   const TFieldTextures* textures_ = nullptr;
+  // The bricks near the next position, kept to spare an allocation a step.
+  std::vector<std::size_t> nearBricks_;
 };

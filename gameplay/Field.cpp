@@ -152,7 +152,8 @@ void TField::SlideIn(const FrameStep& step) {
 BatOutcome TField::Play(const FrameStep& step, const BatControls& controls) {
   const BatOutcome outcome = Bat.Update(step, controls, Balls, *counters_, Bricks, Enemies, *this);
   if (outcome.fellOut) LoseLife(true);
-  for (TBubble& ball : Balls) ball.Update(step, Bat, Bricks, Enemies, Grid, *this);
+  BrickCells.Index(Bricks);
+  for (TBubble& ball : Balls) ball.Update(step, Bat, Bricks, BrickCells, Enemies, Grid, *this);
   return outcome;
 }
 
@@ -208,10 +209,13 @@ void TField::LoseLife(bool batFellOut) {
 
 void TField::HitBrick(std::size_t index) {
   TBlock& brick = Bricks[index];
+  const int row = brick.Row, column = brick.Column;
   const BrickHit hit = brick.Hit(Grid);
   counters_->AddScore(hit.points);
   if (hit.mayDrop) Drop(brick.X, brick.Y);
   if (hit.spawns) Spawn(index);
+  // A brick that slid or spawned others has changed the cells under the balls still to move.
+  if (hit.spawns || brick.Row != row || brick.Column != column) BrickCells.Index(Bricks);
 }
 
 void TField::HitEnemy(std::size_t index) {

@@ -12,6 +12,7 @@
 #include "gameplay/Bat.h"
 #include "gameplay/Bonus.h"
 #include "gameplay/Brick.h"
+#include "gameplay/BrickCells.h"
 #include "gameplay/Counters.h"
 #include "gameplay/Enemy.h"
 #include "gameplay/FieldContacts.h"
@@ -74,6 +75,8 @@ class TField final : public FieldContacts {
   TBita Bat;
   std::array<TBubble, 20> Balls;
   std::vector<TBlock> Bricks;
+  // The bricks by cell for the balls: current while they move (Play).
+  TBrickCells BrickCells;
   std::array<TBonus, 36> Bonuses;
   std::array<TEnemy, 9> Enemies;
   TLevelGrid Grid;

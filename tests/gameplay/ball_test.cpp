@@ -29,7 +29,8 @@ class BallTest : public FieldTest {
   }
 
   void Update(TBubble& ball) {
-    ball.Update(step, field.Bat, field.Bricks, field.Enemies, field.Grid, field);
+    field.BrickCells.Index(field.Bricks);
+    ball.Update(step, field.Bat, field.Bricks, field.BrickCells, field.Enemies, field.Grid, field);
   }
 };
 

@@ -36,7 +36,8 @@ class FrameStallTest : public FieldTest {
   }
 
   void Update(TBubble& ball) {
-    ball.Update(step, field.Bat, field.Bricks, field.Enemies, field.Grid, field);
+    field.BrickCells.Index(field.Bricks);
+    ball.Update(step, field.Bat, field.Bricks, field.BrickCells, field.Enemies, field.Grid, field);
   }
 
   // The centre of a brick in column 19.
