@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "runtime/raster/damage.h"
 #include "runtime/raster/rasteriser.h"
+#include "runtime/raster/span_variants.h"
 
 namespace {
 
@@ -173,6 +175,56 @@ TEST(Raster, DrawingInPiecesGivesTheSamePixelsAsDrawingWhole) {
     rt::raster::drawCard(pieces.canvas, piece, &picture, card, Blend::Alpha);
   }
   EXPECT_EQ(whole.data, pieces.data);
+}
+
+// The rows draw four or eight pixels at a time, then the few left: every length, kind of row
+// and colour gives the pixels one pixel at a time gives, on the narrow rows and the wide ones.
+TEST(Raster, RowsOfEveryLengthGiveThePixelsOfOnePixelAtATime) {
+  namespace raster = rt::raster;
+  const raster::RowKernels& narrow = raster::narrowRows();
+  const raster::RowKernels* wide = raster::wideRows();
+  const auto copy = [](const raster::RowKernels& rows) {
+    return [&rows](std::uint32_t* out, const std::uint32_t* texels, std::size_t count,
+                   const raster::Modulation&) { rows.copy(out, texels, count); };
+  };
+  using Row = std::function<void(std::uint32_t*, const std::uint32_t*, std::size_t,
+                                 const raster::Modulation&)>;
+  const raster::RowKernels& wideOrNarrow = wide ? *wide : narrow;
+  const struct {
+    const char* what;
+    Row narrow, wide;
+  } rows[] = {
+      {"copied", copy(narrow), copy(wideOrNarrow)},
+      {"covered", narrow.cover, wideOrNarrow.cover},
+      {"blended", narrow.blend, wideOrNarrow.blend},
+      {"added", narrow.add, wideOrNarrow.add},
+  };
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (const raster::Modulation& m : {raster::Modulation(), raster::Modulation(256, 128, 7, 256),
+                                      raster::Modulation(91, 200, 256, 33)}) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+      std::vector<std::uint32_t> texels(length), under(length);
+      for (std::size_t i = 0; i < length; ++i) {
+        // Premultiplied: no colour channel above the alpha.
+        const std::uint32_t alpha = next() >> 24, colour = next();
+        texels[i] = alpha << 24 | (colour >> 16 & 0xFF) * alpha / 255 << 16 |
+                    (colour >> 8 & 0xFF) * alpha / 255 << 8 | (colour & 0xFF) * alpha / 255;
+        under[i] = next() & 0xFFFFFF;
+      }
+      for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.what) + ", length " + std::to_string(length));
+        std::vector<std::uint32_t> single = under, whole = under, wideWhole = under;
+        for (std::size_t i = 0; i < length; ++i) row.narrow(&single[i], &texels[i], 1, m);
+        row.narrow(whole.data(), texels.data(), length, m);
+        EXPECT_EQ(whole, single);
+        if (!wide) continue;
+        row.wide(wideWhole.data(), texels.data(), length, m);
+        EXPECT_EQ(wideWhole, single);
+      }
+    }
+  }
+  if (!wide) GTEST_SKIP() << "this processor has no wide rows";
 }
 
 DrawList OneCard(DrawQuad card, int texture = 1) {
