@@ -198,10 +198,11 @@ bool TBubble::Move(const FrameStep& step, TBita& bat, const std::vector<TBlock>&
     const Point next = NextPosition(k);
     const CellWindow window = CellsNear(next.x, next.y);
     cells.Near(window, nearBricks_);
-    // A brick too far to touch counts as a miss: with any brick alive, the bricks decide.
-    if (std::any_of(
-            bricks.begin() + static_cast<std::ptrdiff_t>(std::min(kWallPieces, bricks.size())),
-            bricks.end(), [](const TBlock& brick) { return brick.Alive; }))
+    // A brick too far to touch counts as a miss: with any brick alive, the bricks decide, and
+    // an enemy's stop holds only in a field without bricks (looked for only after such a stop).
+    if (stopped && std::any_of(bricks.begin() + static_cast<std::ptrdiff_t>(
+                                                    std::min(kWallPieces, bricks.size())),
+                               bricks.end(), [](const TBlock& brick) { return brick.Alive; }))
       stopped = false;
     for (std::size_t i : nearBricks_) {
       const TBlock& brick = bricks[i];

@@ -44,8 +44,7 @@ void TBrickCells::Near(const CellWindow& window, std::vector<std::size_t>& near)
   const int firstRow = std::max(window.firstRow, 1), lastRow = std::min(window.lastRow, kLevelRows);
   const int firstColumn = std::max(window.firstColumn, 1);
   const int lastColumn = std::min(window.lastColumn, kLevelColumns);
-  for (int row = firstRow; row <= lastRow; ++row) {
-    if (firstColumn > lastColumn) break;
+  for (int row = firstRow; row <= lastRow && firstColumn <= lastColumn; ++row) {
     // A row's cells in the window are one run of entries.
     const std::size_t from = first_[CellOf(row, firstColumn)];
     const std::size_t to = first_[CellOf(row, lastColumn) + 1];

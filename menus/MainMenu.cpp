@@ -102,7 +102,7 @@ void TMainMenu::FrameUpdate() {
 }
 
 // While the selection rests on a panel's item, before Enter or the click, the panel's pictures
-// and the menu font decode on helper threads: opening the panel then does not stall a frame.
+// and the menu font decode on the helper thread: opening the panel then does not stall a frame.
 void TMainMenu::DecodeSelectedPanelAhead() const {
   const TSlidingPanel* panel = Selected == kOptionsItem   ? &screens_.Options.Panel
                                : Selected == kRecordsItem ? &screens_.RecordsPanel.Panel

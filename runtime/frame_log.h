@@ -1,9 +1,8 @@
 // A line per frame shown, for the benchmarks, written only when the environment variable
 // GLINT_FRAME_LOG names a file: when the frame was shown (milliseconds of the real-time clock,
 // and microseconds of the steady clock), how long building, drawing and showing it took
-// (microseconds, the wait for its slot left out),
-// and the software renderer's counts (cards drawn, pixels written, pixels of the picture drawn
-// again, rectangles).
+// (microseconds, the wait for its slot left out), and the software renderer's counts (cards
+// drawn, pixels written, pixels of the picture drawn again, rectangles).
 #pragma once
 
 namespace rt {
