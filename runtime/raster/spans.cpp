@@ -16,6 +16,12 @@ std::uint32_t premultiplied(const std::uint8_t* rgba) {
   return a << 24 | channel(rgba[0]) << 16 | channel(rgba[1]) << 8 | channel(rgba[2]);
 }
 
+// One pixel at a time: SSE2 has no shuffle by lanes chosen at run time.
+void stretchEach(std::uint32_t* out, const std::uint32_t* row, std::size_t, const int* columns,
+                 std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) out[i] = row[columns[i]];
+}
+
 // Chosen once, at the first row drawn.
 const RowKernels& rows() {
   static const RowKernels& chosen = wideRows() ? *wideRows() : narrowRows();
@@ -63,7 +69,8 @@ Modulation::Modulation(int red, int green, int blue, int alpha)
                                                  static_cast<std::uint16_t>(alpha)} {}
 
 const RowKernels& narrowRows() {
-  static const RowKernels kNarrow{Rows<16>::copy, Rows<16>::cover, Rows<16>::blend, Rows<16>::add};
+  static const RowKernels kNarrow{Rows<16>::copy, Rows<16>::cover, Rows<16>::blend, Rows<16>::add,
+                                  stretchEach};
   return kNarrow;
 }
 
@@ -84,6 +91,11 @@ void blendRow(std::uint32_t* out, const std::uint32_t* texels, std::size_t count
 void addRow(std::uint32_t* out, const std::uint32_t* texels, std::size_t count,
             const Modulation& m) {
   rows().add(out, texels, count, m);
+}
+
+void stretchRow(std::uint32_t* out, const std::uint32_t* row, std::size_t rowWidth,
+                const int* columns, std::size_t count) {
+  rows().stretch(out, row, rowWidth, columns, count);
 }
 
 }  // namespace rt::raster

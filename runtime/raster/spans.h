@@ -34,6 +34,11 @@ void blendRow(std::uint32_t* out, const std::uint32_t* texels, std::size_t count
 void addRow(std::uint32_t* out, const std::uint32_t* texels, std::size_t count,
             const Modulation& m);
 
+// out[i] = row[columns[i]] for i < count: a row scaled to another width, each pixel taking the
+// nearest. The columns never go back and each is below rowWidth.
+void stretchRow(std::uint32_t* out, const std::uint32_t* row, std::size_t rowWidth,
+                const int* columns, std::size_t count);
+
 // out = the texels of straight RGBA bytes premultiplied: each colour channel c·a/255 rounded
 // (an opaque texel keeps its colour). Gives the AND of every texel's alpha (255: all opaque).
 std::uint8_t premultiplyRow(std::uint32_t* out, const std::uint8_t* rgba, std::size_t count);

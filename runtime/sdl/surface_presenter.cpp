@@ -10,6 +10,7 @@
 
 #include "runtime/raster/damage.h"
 #include "runtime/raster/rasteriser.h"
+#include "runtime/raster/spans.h"
 #include "runtime/render_stats.h"
 #include "runtime/sdl/presenter.h"
 
@@ -219,8 +220,8 @@ class SurfacePresenter final : public Presenter {
         std::memcpy(out + shown.x0, rowOf(y - 1) + shown.x0, width * 4);
         continue;
       }
-      for (int x = shown.x0; x < shown.x1; ++x)
-        out[x] = in[p.column[static_cast<std::size_t>(x - p.target.x0)]];
+      raster::stretchRow(out + shown.x0, in, kPictureWidth,
+                         p.column.data() + (shown.x0 - p.target.x0), width);
     }
   }
 

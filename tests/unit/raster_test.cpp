@@ -227,6 +227,36 @@ TEST(Raster, RowsOfEveryLengthGiveThePixelsOfOnePixelAtATime) {
   if (!wide) GTEST_SKIP() << "this processor has no wide rows";
 }
 
+// Rows scaled up (full screen), kept, and shrunk (a small window), from every start, give each
+// pixel its nearest, up to the row's last pixel and never past it.
+TEST(Raster, StretchedRowsTakeTheNearestPixelAtEveryScale) {
+  namespace raster = rt::raster;
+  const raster::RowKernels* wide = raster::wideRows();
+  constexpr int kRowWidth = 37;
+  std::vector<std::uint32_t> row(kRowWidth);
+  for (int x = 0; x < kRowWidth; ++x) row[static_cast<std::size_t>(x)] = 0x01000000u * x + 7u * x;
+  for (const int target : {1, 20, 30, 37, 45, 59, 74, 100}) {
+    std::vector<int> columns(static_cast<std::size_t>(target));
+    for (int j = 0; j < target; ++j)
+      columns[static_cast<std::size_t>(j)] = (2 * j + 1) * kRowWidth / (2 * target);
+    for (std::size_t start = 0; start < columns.size(); start += 3) {
+      SCOPED_TRACE("to " + std::to_string(target) + " from " + std::to_string(start));
+      const std::size_t count = columns.size() - start;
+      std::vector<std::uint32_t> expected(count);
+      for (std::size_t i = 0; i < count; ++i)
+        expected[i] = row[static_cast<std::size_t>(columns[start + i])];
+      for (const raster::RowKernels* rows : {&raster::narrowRows(), wide}) {
+        if (!rows) continue;
+        std::vector<std::uint32_t> out(count + 1, 0xDEADBEEFu);
+        rows->stretch(out.data(), row.data(), kRowWidth, columns.data() + start, count);
+        EXPECT_EQ(std::vector<std::uint32_t>(out.begin(), out.end() - 1), expected);
+        EXPECT_EQ(out.back(), 0xDEADBEEFu) << "wrote past the end";
+      }
+    }
+  }
+  if (!wide) GTEST_SKIP() << "this processor has no wide rows";
+}
+
 DrawList OneCard(DrawQuad card, int texture = 1) {
   DrawList list;
   list.batches.push_back({texture, Blend::Alpha, {card}});
