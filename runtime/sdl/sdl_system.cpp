@@ -195,6 +195,16 @@ bool SdlSystem::HasFocus(HWND window) const {
 }
 
 bool SdlSystem::GetCursorPos(POINT& point) {
+  // Over one of our windows SDL follows the pointer from its motion events, and the window's
+  // place on the screen is known; asking the X server instead costs a round trip every frame.
+  if (SDL_Window* window = SDL_GetMouseFocus()) {
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(window, &left, &top);
+    SDL_GetMouseState(&point.x, &point.y);
+    point.x += left;
+    point.y += top;
+    return true;
+  }
   SDL_GetGlobalMouseState(&point.x, &point.y);
   return true;
 }
