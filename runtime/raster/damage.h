@@ -18,7 +18,7 @@ namespace rt::raster {
 
 class DamageTracker {
  public:
-  static constexpr int kTile = 32;
+  static constexpr int kTile = 16;
 
   DamageTracker(int width, int height);
   // The rectangles to draw for this frame; everything for the first frame, after a repaint
