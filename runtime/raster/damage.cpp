@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/fnv1a.h"
 #include "runtime/raster/rasteriser.h"
@@ -9,7 +10,8 @@
 namespace rt::raster {
 namespace {
 
-// Mixes a card's quad, texture and blend a 64-bit word at a time: a frame hashes every card.
+// Mixes a card's quad, texture and blend a 64-bit word at a time; the upper half is the card's
+// hash.
 static_assert(sizeof(DrawQuad) % 8 == 0, "a quad is whole words");
 std::uint64_t hashOf(const DrawQuad& quad, int texture, Blend blend) {
   std::uint64_t words[sizeof quad / 8 + 1] = {};
@@ -21,17 +23,33 @@ std::uint64_t hashOf(const DrawQuad& quad, int texture, Blend blend) {
   return hash ^ hash >> 29;
 }
 
-}  // namespace
-
-bool DamageTracker::Card::operator<(const Card& other) const {
-  if (hash != other.hash) return hash < other.hash;
-  if (texture != other.texture) return texture < other.texture;
-  if (blend != other.blend) return blend < other.blend;
-  return std::memcmp(&quad, &other.quad, sizeof quad) < 0;
+std::uint32_t hashOfKey(std::uint64_t key) {
+  return static_cast<std::uint32_t>(key >> 32);
 }
 
+// Sorts keys by hash: four passes of eight bits, a frame's thousands of cards in a few
+// microseconds where comparing them took tens.
+void sortByHash(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& spare) {
+  constexpr int kPasses = 4;
+  std::size_t counts[kPasses][256] = {};
+  for (const std::uint64_t key : keys) {
+    for (int pass = 0; pass < kPasses; ++pass) ++counts[pass][key >> (32 + 8 * pass) & 0xFF];
+  }
+  spare.resize(keys.size());
+  for (auto& digitCounts : counts) {
+    std::size_t at = 0;
+    for (std::size_t& count : digitCounts) at += std::exchange(count, at);
+  }
+  for (int pass = 0; pass < kPasses; ++pass) {
+    for (const std::uint64_t key : keys) spare[counts[pass][key >> (32 + 8 * pass) & 0xFF]++] = key;
+    keys.swap(spare);
+  }
+}
+
+}  // namespace
+
 bool DamageTracker::Card::same(const Card& other) const {
-  return hash == other.hash && texture == other.texture && blend == other.blend &&
+  return texture == other.texture && blend == other.blend &&
          std::memcmp(&quad, &other.quad, sizeof quad) == 0;
 }
 
@@ -43,8 +61,9 @@ DamageTracker::DamageTracker(int width, int height)
       tiles_(static_cast<std::size_t>(columns_) * rows_) {}
 
 void DamageTracker::collect(const DrawList& list, const std::vector<Rect>& footprints,
-                            std::vector<Card>& cards) const {
-  cards.clear();
+                            Frame& frame) {
+  frame.cards.clear();
+  frame.keys.clear();
   const Rect screen{0, 0, width_, height_};
   std::size_t index = 0;
   for (const DrawBatch& batch : list.batches) {
@@ -52,12 +71,12 @@ void DamageTracker::collect(const DrawList& list, const std::vector<Rect>& footp
       // A card that draws nothing cannot damage anything.
       const Rect pixels = footprints[index++].intersect(screen);
       if (pixels.empty()) continue;
-      Card card{0, pixels, batch.texture, batch.blend, quad};
-      card.hash = hashOf(quad, batch.texture, batch.blend);
-      cards.push_back(card);
+      frame.keys.push_back((hashOf(quad, batch.texture, batch.blend) & ~0xFFFFFFFFull) |
+                           frame.cards.size());
+      frame.cards.push_back({pixels, batch.texture, batch.blend, quad});
     }
   }
-  std::sort(cards.begin(), cards.end());
+  sortByHash(frame.keys, sorting_);
 }
 
 void DamageTracker::mark(const Rect& rect) {
@@ -109,21 +128,25 @@ const std::vector<Rect>& DamageTracker::update(const DrawList& list,
     std::fill(tiles_.begin(), tiles_.end(), 1);
   } else {
     // Both lists are sorted: walk them together, marking what is in one but not the other.
-    auto a = last_.begin(), b = now_.begin();
-    while (a != last_.end() || b != now_.end()) {
-      if (a != last_.end() && b != now_.end() && a->same(*b)) {
+    // Each card of one is paired with at most one card that is the same in the other, so a card
+    // left without its twin is always marked.
+    auto a = last_.keys.begin(), b = now_.keys.begin();
+    const auto aEnd = last_.keys.end(), bEnd = now_.keys.end();
+    while (a != aEnd || b != bEnd) {
+      if (a != aEnd && b != bEnd && hashOfKey(*a) == hashOfKey(*b) &&
+          last_.card(*a).same(now_.card(*b))) {
         ++a;
         ++b;
-      } else if (b == now_.end() || (a != last_.end() && *a < *b)) {
-        mark((a++)->pixels);
+      } else if (b == bEnd || (a != aEnd && hashOfKey(*a) < hashOfKey(*b))) {
+        mark(last_.card(*a++).pixels);
       } else {
-        mark((b++)->pixels);
+        mark(now_.card(*b++).pixels);
       }
     }
   }
   seen_ = true;
   lastClear_ = clear;
-  last_.swap(now_);
+  std::swap(last_, now_);
   gatherRectangles();
   return damage_;
 }

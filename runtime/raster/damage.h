@@ -29,23 +29,29 @@ class DamageTracker {
 
  private:
   struct Card {
-    std::uint64_t hash;
     Rect pixels;
     int texture;
     Blend blend;
     DrawQuad quad;
-    bool operator<(const Card& other) const;
     bool same(const Card& other) const;
   };
-  void collect(const DrawList& list, const std::vector<Rect>& footprints,
-               std::vector<Card>& cards) const;
+  // A frame's cards in list order, and a key for each: its hash above, its index below, sorted
+  // by hash. The frames are compared by walking their keys. Cards that are the same always have
+  // the same hash; different cards with the same hash only cost some damage that was not needed.
+  struct Frame {
+    std::vector<Card> cards;
+    std::vector<std::uint64_t> keys;
+    const Card& card(std::uint64_t key) const { return cards[key & 0xFFFFFFFFu]; }
+  };
+  void collect(const DrawList& list, const std::vector<Rect>& footprints, Frame& frame);
   void mark(const Rect& rect);
   void gatherRectangles();
 
   int width_, height_, columns_, rows_;
   bool seen_ = false;
   std::uint32_t lastClear_ = 0;
-  std::vector<Card> last_, now_;
+  Frame last_, now_;
+  std::vector<std::uint64_t> sorting_;  // the keys between passes of the sort
   std::vector<std::uint8_t> tiles_;
   std::vector<Rect> damage_;
   // While gathering: the rectangles that end at the row above, then those that end at this one

@@ -307,6 +307,14 @@ TEST(DamageTracker, RedrawsWhatChangedAndNothingElse) {
   otherPicture.batches[0].quads[0].a = 0.5f;
   EXPECT_EQ(Area(damage.update(otherPicture)), 32L * 32) << "a picture change";
 
+  // A second card the same as the first (two sparks on one spot add up) is a change, and so is
+  // its going again.
+  DrawList twice = otherPicture;
+  twice.batches.push_back(twice.batches[0]);
+  EXPECT_EQ(Area(damage.update(twice)), 32L * 32) << "a twin card";
+  EXPECT_TRUE(damage.update(twice).empty());
+  EXPECT_EQ(Area(damage.update(otherPicture)), 32L * 32) << "a twin gone";
+
   DrawList wiped = otherPicture;
   wiped.repaint = true;
   EXPECT_EQ(Area(damage.update(wiped)), 320 * 240);
