@@ -179,7 +179,7 @@ auto addBlock(const Modulation& m) {
   };
 }
 
-// The four kinds of row, N bytes at a time.
+// The four kinds of row, N bytes at a time (the added ones in runs of rows).
 template <std::size_t N>
 struct Rows {
   static void copy(std::uint32_t* out, const std::uint32_t* texels, std::size_t count) {
@@ -193,9 +193,11 @@ struct Rows {
                     const Modulation& m) {
     eachBlock<N>(out, texels, count, blendBlock<N>(m), blendBlock<16>(m));
   }
-  static void add(std::uint32_t* out, const std::uint32_t* texels, std::size_t count,
-                  const Modulation& m) {
-    eachBlock<N>(out, texels, count, addBlock<N>(m), addBlock<16>(m));
+  static void addRuns(const RowRun* runs, std::size_t n, const Modulation& m) {
+    const auto block = addBlock<N>(m);
+    const auto narrowBlock = addBlock<16>(m);
+    for (const RowRun* run = runs; run != runs + n; ++run)
+      eachBlock<N>(run->out, run->texels, run->count, block, narrowBlock);
   }
 };
 

@@ -17,8 +17,7 @@ struct RowKernels {
                 const Modulation& m);
   void (*blend)(std::uint32_t* out, const std::uint32_t* texels, std::size_t count,
                 const Modulation& m);
-  void (*add)(std::uint32_t* out, const std::uint32_t* texels, std::size_t count,
-              const Modulation& m);
+  void (*addRuns)(const RowRun* runs, std::size_t n, const Modulation& m);
   void (*stretch)(std::uint32_t* out, const std::uint32_t* row, std::size_t rowWidth,
                   const int* columns, std::size_t count);
 };

@@ -69,8 +69,8 @@ Modulation::Modulation(int red, int green, int blue, int alpha)
                                                  static_cast<std::uint16_t>(alpha)} {}
 
 const RowKernels& narrowRows() {
-  static const RowKernels kNarrow{Rows<16>::copy, Rows<16>::cover, Rows<16>::blend, Rows<16>::add,
-                                  stretchEach};
+  static const RowKernels kNarrow{Rows<16>::copy, Rows<16>::cover, Rows<16>::blend,
+                                  Rows<16>::addRuns, stretchEach};
   return kNarrow;
 }
 
@@ -90,7 +90,12 @@ void blendRow(std::uint32_t* out, const std::uint32_t* texels, std::size_t count
 
 void addRow(std::uint32_t* out, const std::uint32_t* texels, std::size_t count,
             const Modulation& m) {
-  rows().add(out, texels, count, m);
+  const RowRun run{out, texels, count};
+  rows().addRuns(&run, 1, m);
+}
+
+void addRuns(const RowRun* runs, std::size_t n, const Modulation& m) {
+  rows().addRuns(runs, n, m);
 }
 
 void stretchRow(std::uint32_t* out, const std::uint32_t* row, std::size_t rowWidth,

@@ -33,6 +33,13 @@ void blendRow(std::uint32_t* out, const std::uint32_t* texels, std::size_t count
 // out = out + the modulated texel, each channel saturated at 255.
 void addRow(std::uint32_t* out, const std::uint32_t* texels, std::size_t count,
             const Modulation& m);
+// addRow along each run: a sprite's rows in one call, its factors worked out once.
+struct RowRun {
+  std::uint32_t* out;
+  const std::uint32_t* texels;
+  std::size_t count;
+};
+void addRuns(const RowRun* runs, std::size_t n, const Modulation& m);
 
 // out[i] = row[columns[i]] for i < count: a row scaled to another width, each pixel taking the
 // nearest. The columns never go back and each is below rowWidth.

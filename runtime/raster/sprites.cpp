@@ -51,17 +51,20 @@ void drawSprite(const Canvas& canvas, const Rect& clip, const Picture& widened,
   const int twoHeights = 2 * at.height, twoTexels = 2 * widened.height;
   int row = texelUnder(area.y0 - at.y, at.height, widened.height);
   int rest = (2 * (area.y0 - at.y) + 1) * widened.height - row * twoHeights;
+  RowRun runs[PictureSet::kMaxWidened];  // a sprite is at most that high
+  std::size_t count = 0;
   long drawn = 0;
   for (int y = area.y0; y < area.y1; ++y) {
     const auto [first, end] = widened.shownColumns[static_cast<std::size_t>(row - widened.box.y0)];
     const int x0 = std::max(area.x0, at.x + first), x1 = std::min(area.x1, at.x + end);
     if (x0 < x1) {
-      addRow(canvas.row(y) + x0, widened.texel(x0 - at.x, row), static_cast<std::size_t>(x1 - x0),
-             m);
+      runs[count++] = {canvas.row(y) + x0, widened.texel(x0 - at.x, row),
+                       static_cast<std::size_t>(x1 - x0)};
       drawn += x1 - x0;
     }
     for (rest += twoTexels; rest >= twoHeights; rest -= twoHeights) ++row;
   }
+  addRuns(runs, count, m);
   if (stats && drawn > 0) {
     ++stats->cards;
     stats->pixels += drawn;

@@ -39,7 +39,7 @@ void stretchWide(std::uint32_t* out, const std::uint32_t* row, std::size_t rowWi
 
 const RowKernels* wideRows() {
 #if GLINT_WIDE_SPANS
-  static const RowKernels kWide{Rows<32>::copy, Rows<32>::cover, Rows<32>::blend, Rows<32>::add,
+  static const RowKernels kWide{Rows<32>::copy, Rows<32>::cover, Rows<32>::blend, Rows<32>::addRuns,
                                 stretchWide};
   __builtin_cpu_init();  // may run before the constructors that would otherwise do it
   return __builtin_cpu_supports("avx2") ? &kWide : nullptr;

@@ -187,6 +187,13 @@ TEST(Raster, RowsOfEveryLengthGiveThePixelsOfOnePixelAtATime) {
     return [&rows](std::uint32_t* out, const std::uint32_t* texels, std::size_t count,
                    const raster::Modulation&) { rows.copy(out, texels, count); };
   };
+  const auto add = [](const raster::RowKernels& rows) {
+    return [&rows](std::uint32_t* out, const std::uint32_t* texels, std::size_t count,
+                   const raster::Modulation& m) {
+      const raster::RowRun run{out, texels, count};
+      rows.addRuns(&run, 1, m);
+    };
+  };
   using Row = std::function<void(std::uint32_t*, const std::uint32_t*, std::size_t,
                                  const raster::Modulation&)>;
   const raster::RowKernels& wideOrNarrow = wide ? *wide : narrow;
@@ -197,7 +204,7 @@ TEST(Raster, RowsOfEveryLengthGiveThePixelsOfOnePixelAtATime) {
       {"copied", copy(narrow), copy(wideOrNarrow)},
       {"covered", narrow.cover, wideOrNarrow.cover},
       {"blended", narrow.blend, wideOrNarrow.blend},
-      {"added", narrow.add, wideOrNarrow.add},
+      {"added", add(narrow), add(wideOrNarrow)},
   };
   std::uint32_t seed = 12345;
   const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
