@@ -78,8 +78,7 @@ void TBubble::StepAhead(long double k) {
   PlaceMesh();
 }
 
-Bounce TBubble::Collide(bool reflect, const ContactBox& box, long double k) {
-  const Point next = NextPosition(k);
+Bounce TBubble::Collide(bool reflect, const ContactBox& box, const Point& next, long double k) {
   const Bounce bounce = ContactBounce(box, Radius, next.x, next.y, Angle);
   if (bounce == Bounce::None || !reflect) return bounce;
   const long double sign = Random(2) == 0 ? 1 : -1;
@@ -145,8 +144,11 @@ bool TBubble::Move(const FrameStep& step, TBita& bat, const std::vector<TBlock>&
   const long double k = step.k;
   const bool armored = Mode == bmArmored;
   Angle = NormalAngle(Angle);
+  // Where a free step leads: the same for every test until a bounce turns the ball, and a
+  // bounce ends the tests (or, off an enemy, is followed by a new look ahead).
+  Point next = NextPosition(k);
 
-  if (CollideBox(true, kTopWall, k)) {
+  if (CollideBox(true, kTopWall, next, k)) {
     PlaySound(kWallSound, step.soundOn);
     if (Y > 11) {
       Y = 5;
@@ -155,9 +157,9 @@ bool TBubble::Move(const FrameStep& step, TBita& bat, const std::vector<TBlock>&
     return true;
   }
   for (std::size_t i = 0; i < kWallPieces && i < bricks.size(); ++i) {
-    if (CollideBox(false, bricks[i].Box(), k)) contacts.HitBrick(i);
+    if (CollideBox(false, bricks[i].Box(), next, k)) contacts.HitBrick(i);
   }
-  if (CollideBox(true, kLeftWall, k)) {
+  if (CollideBox(true, kLeftWall, next, k)) {
     PlaySound(kWallSound, step.soundOn);
     if (X < -15) {
       X = -14;
@@ -165,7 +167,7 @@ bool TBubble::Move(const FrameStep& step, TBita& bat, const std::vector<TBlock>&
     }
     return true;
   }
-  if (CollideBox(true, kRightWall, k)) {
+  if (CollideBox(true, kRightWall, next, k)) {
     PlaySound(kWallSound, step.soundOn);
     if (X > 15) {
       X = 14;
@@ -178,7 +180,7 @@ bool TBubble::Move(const FrameStep& step, TBita& bat, const std::vector<TBlock>&
   bool stopped = false;
   bool batHit = false;
   if (Angle > kPi / 2 && Angle < 3 * kPi / 2 && Y > bat.Y) {
-    const Bounce bounce = Collide(true, {bat.X, bat.Y, bat.HalfHeight, bat.HalfWidth}, k);
+    const Bounce bounce = Collide(true, {bat.X, bat.Y, bat.HalfHeight, bat.HalfWidth}, next, k);
     stopped = batHit = bounce != Bounce::None;
     if (batHit && !BounceOffBat(bat, bounce, step.tick, step.soundOn)) return false;
   }
@@ -186,7 +188,7 @@ bool TBubble::Move(const FrameStep& step, TBita& bat, const std::vector<TBlock>&
     for (std::size_t i = 0; i < enemies.size(); ++i) {
       const TEnemy& enemy = enemies[i];
       if (!enemy.Alive) continue;
-      stopped = CollideBox(!armored, enemy.Box(), k);
+      stopped = CollideBox(!armored, enemy.Box(), next, k);
       if (stopped) {
         PlaySound(kWallSound + enemy.Kind, step.soundOn);
         contacts.HitEnemy(i);
@@ -194,8 +196,7 @@ bool TBubble::Move(const FrameStep& step, TBita& bat, const std::vector<TBlock>&
         break;
       }
     }
-    // The next position is the same for every brick until one is touched.
-    const Point next = NextPosition(k);
+    next = NextPosition(k);
     const CellWindow window = CellsNear(next.x, next.y);
     cells.Near(window, nearBricks_);
     // A brick too far to touch counts as a miss: with any brick alive, the bricks decide, and
@@ -214,7 +215,7 @@ bool TBubble::Move(const FrameStep& step, TBita& bat, const std::vector<TBlock>&
       box.right = grid.Occupied(brick.Row, brick.Column + 1);
       const int kind = brick.Kind;
       const bool passesThrough = armored && kind <= 9;
-      stopped = CollideBox(!passesThrough, box, k);
+      stopped = CollideBox(!passesThrough, box, next, k);
       if (stopped) {
         PlaySound(kind <= 9 ? kind : kWallSound, step.soundOn);
         contacts.HitBrick(i);

@@ -37,11 +37,6 @@ class TBubble {
   void Update(const FrameStep& step, TBita& bat, const std::vector<TBlock>& bricks,
               const TBrickCells& cells, const std::array<TEnemy, 9>& enemies,
               const TLevelGrid& grid, FieldContacts& contacts);
-  // Whether the ball's next position touches the box. With reflect the ball also turns (with a
-  // random deviation of up to 0.2 radians either way) and makes one step along the new angle.
-  bool CollideBox(bool reflect, const ContactBox& box, long double k) {
-    return Collide(reflect, box, k) != Bounce::None;
-  }
   // The plain or the armoured picture.
   void SetTexture(bool armored) const;
   void Show() const { Sprite->Show(); }
@@ -74,8 +69,13 @@ class TBubble {
   bool Move(const FrameStep& step, TBita& bat, const std::vector<TBlock>& bricks,
             const TBrickCells& cells, const std::array<TEnemy, 9>& enemies, const TLevelGrid& grid,
             FieldContacts& contacts);
-  // CollideBox, telling which way the ball turned (None: no contact).
-  Bounce Collide(bool reflect, const ContactBox& box, long double k);
+  // Whether the ball's next position (`next`, NextPosition(k)) touches the box, and which way
+  // it turned. With reflect the ball also turns (with a random deviation of up to 0.2 radians
+  // either way) and makes one step along the new angle.
+  Bounce Collide(bool reflect, const ContactBox& box, const Point& next, long double k);
+  bool CollideBox(bool reflect, const ContactBox& box, const Point& next, long double k) {
+    return Collide(reflect, box, next, k) != Bounce::None;
+  }
   // The bounce off the bat, shaped by the bat's movement. False when the catcher holds it.
   bool BounceOffBat(TBita& bat, Bounce bounce, std::uint32_t tick, bool soundOn);
   // [1..9] brick hits, [10] walls, bat and hard bricks, [11..13] enemies by kind.

@@ -1,5 +1,7 @@
 #include "gameplay/Missile.h"
 
+#include <cmath>
+
 #include "gameplay/Brick.h"
 #include "gameplay/Enemy.h"
 
@@ -54,7 +56,10 @@ void TBitaMissile::Update(long double k, bool batExploding, const std::vector<TB
   for (int step = 0; step < steps; ++step) {
     const FieldRect box = Rect();
     for (std::size_t i = 0; i < bricks.size(); ++i) {
-      if (bricks[i].Alive && RectsOverlap(bricks[i].Rect(), box)) {
+      // Most bricks stand rows away: they are passed over before their rectangle is made (the
+      // margin keeps every brick the rectangles could find touching).
+      if (!bricks[i].Alive || std::fabs(bricks[i].Y - Y) > bricks[i].HalfHeight + 0.97L) continue;
+      if (RectsOverlap(bricks[i].Rect(), box)) {
         contacts.HitBrick(i);
         Remove();
         break;
