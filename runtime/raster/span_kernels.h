@@ -10,6 +10,10 @@
 #include <type_traits>
 #include <utility>
 
+#ifdef __AVX2__
+#include <immintrin.h>
+#endif
+
 #include "runtime/raster/spans.h"
 
 namespace rt::raster {
@@ -116,10 +120,11 @@ struct Lanes {
 };
 
 // Applies `block` (N / 4 texels and the pixels under them to new pixels) along the row, N bytes
-// at a time, then `narrowBlock` (the same for four pixels) to the four, two or one left.
+// at a time, then to the pixels left: with AVX2 as one masked block, otherwise `narrowBlock`
+// (the same for four pixels) to the four, two or one left.
 template <std::size_t N, typename Block, typename NarrowBlock>
 void eachBlock(std::uint32_t* out, const std::uint32_t* texels, std::size_t count, Block block,
-               NarrowBlock narrowBlock) {
+               [[maybe_unused]] NarrowBlock narrowBlock) {
   std::size_t i = 0;
   using Bytes = typename Lanes<N>::Bytes;
   for (; i + N / 4 <= count; i += N / 4) {
@@ -129,6 +134,21 @@ void eachBlock(std::uint32_t* out, const std::uint32_t* texels, std::size_t coun
     const Bytes result = block(t, d);
     std::memcpy(out + i, &result, sizeof result);
   }
+#ifdef __AVX2__
+  if constexpr (N == 32) {
+    // Sparks' rows are short: their last pixels are most of the work, and copying them through
+    // the stack in pieces stalled on every one.
+    if (i == count) return;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(count - i)), lanes);
+    const __m256i t = _mm256_maskload_epi32(reinterpret_cast<const int*>(texels + i), mask);
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), mask);
+    const Bytes result = block(reinterpret_cast<Bytes>(t), reinterpret_cast<Bytes>(d));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), mask,
+                           reinterpret_cast<__m256i>(result));
+    return;
+  }
+#endif
   const auto few = [&](auto pixels) {
     constexpr std::size_t kPixels = decltype(pixels)::value;
     Bytes16 t{}, d{};
