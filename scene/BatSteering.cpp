@@ -29,5 +29,8 @@ void RecentrePointer(const TFrameInput& input, bool windowed) {
     return;
   }
   if (!input.windowFocused) return;
-  sys::system().SetCursorPos(input.screenWidth / 2, input.screenHeight / 2);
+  const int centreX = input.screenWidth / 2, centreY = input.screenHeight / 2;
+  // A resting pointer is already there: moving it costs a round trip to the X server.
+  if (input.pointerKnown && input.pointerX == centreX && input.pointerY == centreY) return;
+  sys::system().SetCursorPos(centreX, centreY);
 }
