@@ -4,11 +4,13 @@
 // handle from before a close never names a new object.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/impact.h"
@@ -21,32 +23,68 @@
 
 namespace rt {
 
-// Objects of one kind by handle, in creation order (handles only grow).
+// Objects of one kind by handle, in creation order (handles only grow). An object stays where it
+// was made until it is erased, so a pointer to it holds while others come and go; the handles
+// are kept apart in one sorted array, so that finding one touches no object and walking the
+// table follows no tree (the engine does both for hundreds of meshes every frame).
 template <typename T>
 class HandleTable {
  public:
+  using Entry = std::pair<const iHandle, T>;
+
   iHandle add(T item) {
-    items_.emplace(next_, std::move(item));
+    handles_.push_back(next_);
+    entries_.push_back(std::make_unique<Entry>(next_, std::move(item)));
     return next_++;
   }
   T* find(iHandle handle) {
-    auto it = items_.find(handle);
-    return it == items_.end() ? nullptr : &it->second;
+    const std::size_t at = indexOf(handle);
+    return at == kNone ? nullptr : &entries_[at]->second;
   }
   const T* find(iHandle handle) const {
-    auto it = items_.find(handle);
-    return it == items_.end() ? nullptr : &it->second;
+    const std::size_t at = indexOf(handle);
+    return at == kNone ? nullptr : &entries_[at]->second;
   }
-  void erase(iHandle handle) { items_.erase(handle); }
-  void clear() { items_.clear(); }
-  auto begin() const { return items_.begin(); }
-  auto end() const { return items_.end(); }
-  auto begin() { return items_.begin(); }
-  auto end() { return items_.end(); }
-  std::size_t size() const { return items_.size(); }
+  void erase(iHandle handle) {
+    const std::size_t at = indexOf(handle);
+    if (at == kNone) return;
+    handles_.erase(handles_.begin() + static_cast<std::ptrdiff_t>(at));
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  void clear() {
+    handles_.clear();
+    entries_.clear();
+  }
+  auto begin() const { return Walk<const Entry>{entries_.begin()}; }
+  auto end() const { return Walk<const Entry>{entries_.end()}; }
+  auto begin() { return Walk<Entry>{entries_.begin()}; }
+  auto end() { return Walk<Entry>{entries_.end()}; }
+  std::size_t size() const { return entries_.size(); }
 
  private:
-  std::map<iHandle, T> items_;
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  using Entries = std::vector<std::unique_ptr<Entry>>;
+
+  // Walks the entries as a map's iterator would: each step gives the (handle, object) pair.
+  template <typename Shown>
+  struct Walk {
+    typename Entries::const_iterator at;
+    Shown& operator*() const { return **at; }
+    Walk& operator++() {
+      ++at;
+      return *this;
+    }
+    bool operator==(const Walk& other) const { return at == other.at; }
+  };
+
+  std::size_t indexOf(iHandle handle) const {
+    const auto it = std::lower_bound(handles_.begin(), handles_.end(), handle);
+    return it != handles_.end() && *it == handle ? static_cast<std::size_t>(it - handles_.begin())
+                                                 : kNone;
+  }
+
+  std::vector<iHandle> handles_;
+  Entries entries_;
   iHandle next_ = 1;
 };
 
