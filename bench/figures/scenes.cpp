@@ -92,15 +92,22 @@ class Story final : public rt::InputSource {
   }
   void resetMouse(float, float) override {}
 
-  // While hidden: after three seconds the window is called back.
+  // While hidden: the CPU is read over three seconds from half a second after the hiding (the
+  // engine's closing is the hiding's cost, not the hidden game's), then the window is called
+  // back. Between looks it waits as long as the game's own idle wait, a tenth of a second.
   void idle() {
-    if (hiddenSince_ > 0 && SteadySeconds() - hiddenSince_ > 3) {
-      hiddenCpuPercent =
-          100 * (CpuSeconds(getpid()) - hiddenCpu_) / (SteadySeconds() - hiddenSince_);
+    const double now = SteadySeconds();
+    if (hiddenSince_ > 0 && hiddenCpu_ < 0 && now - hiddenSince_ > 0.5) {
+      hiddenCpu_ = CpuSeconds(getpid());
+      hiddenFrom_ = now;
+    }
+    if (hiddenCpu_ >= 0 && now - hiddenFrom_ > 3) {
+      hiddenCpuPercent = 100 * (CpuSeconds(getpid()) - hiddenCpu_) / (now - hiddenFrom_);
       hiddenSince_ = 0;
+      hiddenCpu_ = -1;
       sys::system().PostMessage(sys::system().MainWindow(), sys::WM_ACTIVATE, sys::WA_ACTIVE, 0);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
 
   TProgram* program = nullptr;  // the run's, set before it starts
@@ -136,7 +143,6 @@ class Story final : public rt::InputSource {
   // As the boss key hides a full-screen game: the engine closes and the window waits.
   void Hide() {
     hiddenSince_ = SteadySeconds();
-    hiddenCpu_ = CpuSeconds(getpid());
     const std::uint8_t windowed = program->Settings.Windowed;
     program->Settings.Windowed = 0;
     program->MinimizeGameWindow();
@@ -148,7 +154,7 @@ class Story final : public rt::InputSource {
   pid_t xServer_;
   std::int32_t densestLevel_ = 0;  // read once, before the game starts
   LevelCells densestCells_{};
-  double hiddenSince_ = 0, hiddenCpu_ = 0;
+  double hiddenSince_ = 0, hiddenFrom_ = 0, hiddenCpu_ = -1;  // -1: not read yet
 };
 
 SceneRun FiguresOf(const Story& story, const std::vector<FrameRecord>& frames, bool paced) {
