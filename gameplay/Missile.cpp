@@ -43,8 +43,8 @@ void TBitaMissile::Remove() {
 }
 
 FieldRect TBitaMissile::Rect() const {
-  return {static_cast<double>(Y + 0.96L), static_cast<double>(X - 0.36L),
-          static_cast<double>(Y - 0.96L), static_cast<double>(X + 0.36L)};
+  return {static_cast<double>(Y + HalfHeight), static_cast<double>(X - HalfWidth),
+          static_cast<double>(Y - HalfHeight), static_cast<double>(X + HalfWidth)};
 }
 
 void TBitaMissile::Update(long double k, bool batExploding, const std::vector<TBlock>& bricks,
@@ -57,9 +57,10 @@ void TBitaMissile::Update(long double k, bool batExploding, const std::vector<TB
     const FieldRect box = Rect();
     for (std::size_t i = 0; i < bricks.size(); ++i) {
       // Most bricks stand rows away: they are passed over before their rectangle is made (the
-      // margin keeps every brick the rectangles could find touching).
-      if (!bricks[i].Alive || std::fabs(bricks[i].Y - Y) > bricks[i].HalfHeight + 0.97L) continue;
-      if (RectsOverlap(bricks[i].Rect(), box)) {
+      // margin covers the rectangles' rounding to doubles).
+      const TBlock& brick = bricks[i];
+      if (!brick.Alive || std::fabs(brick.Y - Y) > brick.HalfHeight + HalfHeight + 0.01L) continue;
+      if (RectsOverlap(brick.Rect(), box)) {
         contacts.HitBrick(i);
         Remove();
         break;

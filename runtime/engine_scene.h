@@ -37,10 +37,7 @@ class HandleTable {
     entries_.push_back(std::make_unique<Entry>(next_, std::move(item)));
     return next_++;
   }
-  T* find(iHandle handle) {
-    const std::size_t at = indexOf(handle);
-    return at == kNone ? nullptr : &entries_[at]->second;
-  }
+  T* find(iHandle handle) { return const_cast<T*>(std::as_const(*this).find(handle)); }
   const T* find(iHandle handle) const {
     const std::size_t at = indexOf(handle);
     return at == kNone ? nullptr : &entries_[at]->second;
