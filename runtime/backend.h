@@ -19,16 +19,26 @@ namespace rt {
 // The bytes of an image, in the system's buffers for pictures.
 using ImageBytes = std::vector<std::uint8_t, os::BufferAllocator<std::uint8_t>>;
 
-// Straight (not premultiplied) RGBA, 8 bits a channel, top row first.
+// A picture already turned into a backend's own form for its textures, by the backend's decoder
+// on whichever thread decoded it: the drawing thread then only files it. Taken once.
+class ReadyTexture {
+ public:
+  virtual ~ReadyTexture() = default;
+};
+
+// Straight (not premultiplied) RGBA, 8 bits a channel, top row first; or, from a decoder that
+// readies its backend's textures, no bytes and the ready texture instead.
 struct Image {
   int width = 0;
   int height = 0;
   ImageBytes rgba;
+  std::shared_ptr<ReadyTexture> ready;
   bool empty() const { return width <= 0 || height <= 0; }
 };
 
-// Decodes the pixels of a PNG or JPEG picture into RGBA; false, with the reason, when it cannot.
-// Called from two threads at once (the engine decodes a frame's new pictures side by side).
+// Decodes the pixels of a PNG or JPEG picture into RGBA (or readies them); false, with the
+// reason, when it cannot. Called from two threads at once (the engine decodes a frame's new
+// pictures side by side).
 using PictureDecoder = bool (*)(std::span<const std::uint8_t> bytes, Image& image,
                                 std::string& error);
 

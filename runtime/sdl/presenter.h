@@ -15,6 +15,9 @@ namespace rt::sdl {
 class Presenter {
  public:
   virtual ~Presenter() = default;
+  // How the pictures this presenter takes are decoded (runtime/backend.h): the software
+  // rasteriser's decoder readies them too, off the drawing thread.
+  virtual PictureDecoder pictureDecoder() const = 0;
   // A reference > 0, or 0 when the picture cannot be taken.
   virtual int createTexture(const Image& image) = 0;
   virtual void destroyTexture(int texture) = 0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "runtime/sdl/picture_decoder.h"
 #include "runtime/sdl/presenter.h"
 
 namespace rt::sdl {
@@ -24,7 +25,9 @@ class RendererPresenter final : public Presenter {
     SDL_DestroyRenderer(renderer_);
   }
 
+  PictureDecoder pictureDecoder() const override { return &decodeCompressedPicture; }
   int createTexture(const Image& image) override {
+    if (image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) return 0;
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture || SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4) != 0) {

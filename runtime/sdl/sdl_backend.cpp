@@ -46,7 +46,9 @@ class SdlBackend final : public Backend {
   bool fullScreen() const override { return window_ && fullScreen_; }
   bool active() const override;
 
-  PictureDecoder pictureDecoder() const override { return &sdl::decodeCompressedPicture; }
+  PictureDecoder pictureDecoder() const override {
+    return presenter_ ? presenter_->pictureDecoder() : &sdl::decodeCompressedPicture;
+  }
   int createTexture(const Image& image) override;
   void destroyTexture(int texture) override {
     if (presenter_) presenter_->destroyTexture(texture);
@@ -149,9 +151,7 @@ bool SdlBackend::active() const {
 }
 
 int SdlBackend::createTexture(const Image& image) {
-  if (!presenter_ || image.empty() ||
-      image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4)
-    return 0;
+  if (!presenter_ || image.empty()) return 0;
   return presenter_->createTexture(image);
 }
 

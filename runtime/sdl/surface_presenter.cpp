@@ -13,6 +13,7 @@
 #include "runtime/raster/spans.h"
 #include "runtime/render_stats.h"
 #include "runtime/sdl/presenter.h"
+#include "runtime/sdl/ready_picture.h"
 
 namespace rt::sdl {
 namespace {
@@ -89,8 +90,10 @@ class SurfacePresenter final : public Presenter {
     if (wrapped_) SDL_FreeSurface(wrapped_);
   }
 
+  PictureDecoder pictureDecoder() const override { return &decodeReadyPicture; }
   int createTexture(const Image& image) override {
-    return pictures_.add(raster::pictureFromImage(image));
+    raster::Picture picture = takePicture(image);
+    return picture.width > 0 ? pictures_.add(std::move(picture)) : 0;
   }
   void destroyTexture(int texture) override { pictures_.remove(texture); }
   long liveTextures() const override { return pictures_.live(); }

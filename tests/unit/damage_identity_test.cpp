@@ -16,7 +16,7 @@
 #include "runtime/raster/damage.h"
 #include "runtime/raster/rasteriser.h"
 #include "runtime/runtime.h"
-#include "runtime/sdl/picture_decoder.h"
+#include "runtime/sdl/ready_picture.h"
 #include "runtime/system.h"
 #include "scene/Program.h"
 
@@ -36,9 +36,9 @@ class TwiceDrawingBackend final : public rt::Backend {
   void close() override {}
   bool fullScreen() const override { return fullScreen_; }
   bool active() const override { return sys::headlessWindowShown(window_); }
-  rt::PictureDecoder pictureDecoder() const override { return &rt::sdl::decodeCompressedPicture; }
+  rt::PictureDecoder pictureDecoder() const override { return &rt::sdl::decodeReadyPicture; }
   int createTexture(const rt::Image& image) override {
-    return pictures_.add(rt::raster::pictureFromImage(image));
+    return pictures_.add(rt::sdl::takePicture(image));
   }
   void destroyTexture(int texture) override { pictures_.remove(texture); }
 

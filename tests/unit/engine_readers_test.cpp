@@ -7,6 +7,7 @@
 #include "runtime/dds_image.h"
 #include "runtime/image_loader.h"
 #include "runtime/sdl/picture_decoder.h"
+#include "runtime/sdl/ready_picture.h"
 #include "runtime/wid_font.h"
 #include "runtime/xmodel.h"
 #include "tests/unit/engine_fixtures.h"
@@ -74,6 +75,28 @@ TEST(EnginePictures, PngDecodesWithPixelsAndChecksOnlyTheHeaderWithout) {
   EXPECT_EQ(image.width, 3);
   EXPECT_EQ(image.height, 2);
   EXPECT_TRUE(image.rgba.empty());
+}
+
+// The software rasteriser's decoder hands the picture on premultiplied, without its bytes, and
+// it is taken once; an image of bytes alone is converted where it is taken.
+TEST(EnginePictures, ReadyPicturesCarryTheSameTexelsAsConvertedOnesAndAreTakenOnce) {
+  const Bytes file = enginetest::png(3, 2, {10, 20, 30, 40});
+  rt::Image decoded, readied;
+  std::string error;
+  ASSERT_TRUE(rt::loadImage(file, &rt::sdl::decodeCompressedPicture, decoded, error)) << error;
+  ASSERT_TRUE(rt::loadImage(file, &rt::sdl::decodeReadyPicture, readied, error)) << error;
+  EXPECT_TRUE(readied.rgba.empty());
+  EXPECT_EQ(readied.width, 3);
+  const rt::raster::Picture converted = rt::sdl::takePicture(decoded);
+  const rt::raster::Picture ready = rt::sdl::takePicture(readied);
+  EXPECT_EQ(ready.box, converted.box);
+  EXPECT_EQ(ready.opaque, converted.opaque);
+  EXPECT_TRUE(ready.pixels == converted.pixels);
+  EXPECT_EQ(ready.pixels.size(), 6u);
+  EXPECT_EQ(rt::sdl::takePicture(readied).width, 0);
+  rt::Image bytesCutShort = decoded;
+  bytesCutShort.rgba.pop_back();
+  EXPECT_EQ(rt::sdl::takePicture(bytesCutShort).width, 0);
 }
 
 TEST(EnginePictures, RefusesUnknownTruncatedAndOversizedPictures) {

@@ -113,7 +113,7 @@ TEST(Raster, ColourAlphaAndBlendModes) {
 }
 
 TEST(Raster, OnlyTheBoxAroundWhatIsNotClearIsKeptAndDrawn) {
-  rt::Image image{4, 4, rt::ImageBytes(4 * 4 * 4, 0)};
+  rt::Image image{4, 4, rt::ImageBytes(4 * 4 * 4, 0), nullptr};
   const std::size_t red = (2 * 4 + 1) * 4;  // texel (1, 2)
   image.rgba[red] = 255;
   image.rgba[red + 3] = 255;
@@ -128,7 +128,7 @@ TEST(Raster, OnlyTheBoxAroundWhatIsNotClearIsKeptAndDrawn) {
       EXPECT_EQ(scaled.at(x, y), inside ? 0xFF0000u : 0x0000FFu) << x << ", " << y;
     }
   }
-  const Picture clear = rt::raster::pictureFromImage({2, 2, rt::ImageBytes(16, 0)});
+  const Picture clear = rt::raster::pictureFromImage({2, 2, rt::ImageBytes(16, 0), nullptr});
   EXPECT_TRUE(clear.box.empty());
   EXPECT_TRUE(clear.pixels.empty());
   rt::raster::drawCard(scaled.canvas, {0, 0, 8, 8}, &clear, {0, 0, 8, 8}, Blend::Alpha);
@@ -137,7 +137,7 @@ TEST(Raster, OnlyTheBoxAroundWhatIsNotClearIsKeptAndDrawn) {
 // Every colour at every alpha is premultiplied to c·a/255 rounded, and a picture is opaque only
 // when every texel is.
 TEST(Raster, PicturesArePremultipliedExactlyForEveryColourAndAlpha) {
-  rt::Image image{256, 256, rt::ImageBytes(256 * 256 * 4)};
+  rt::Image image{256, 256, rt::ImageBytes(256 * 256 * 4), nullptr};
   for (std::uint32_t a = 0; a < 256; ++a) {
     for (std::uint32_t c = 0; c < 256; ++c) {
       std::uint8_t* texel = &image.rgba[(a * 256 + c) * 4];
@@ -158,9 +158,9 @@ TEST(Raster, PicturesArePremultipliedExactlyForEveryColourAndAlpha) {
       ASSERT_EQ(picture.at(static_cast<int>(c), static_cast<int>(a)), expected) << c << " at " << a;
     }
   }
-  const rt::Image opaque{2, 1, {1, 2, 3, 255, 4, 5, 6, 255}};
+  const rt::Image opaque{2, 1, {1, 2, 3, 255, 4, 5, 6, 255}, nullptr};
   EXPECT_TRUE(rt::raster::pictureFromImage(opaque).opaque);
-  const rt::Image almost{2, 1, {1, 2, 3, 255, 4, 5, 6, 254}};
+  const rt::Image almost{2, 1, {1, 2, 3, 255, 4, 5, 6, 254}, nullptr};
   EXPECT_FALSE(rt::raster::pictureFromImage(almost).opaque);
 }
 
