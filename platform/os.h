@@ -73,11 +73,4 @@ std::string systemLocale();
 // the start decodes picture after picture.
 void keepPictureMemoryAtHand();
 
-// A buffer of texels (a picture, the canvas), written before it is read. Where the system has
-// huge pages and a buffer fills most of its 2 MiB pages, it is taken in those: touched for the
-// first time, a 2 MB picture then costs one page fault instead of 512. Any other comes from the
-// heap. freeBuffer takes the size it was allocated with. Throws std::bad_alloc.
-void* allocateBuffer(std::size_t bytes);
-void freeBuffer(void* buffer, std::size_t bytes);
-
 }  // namespace os

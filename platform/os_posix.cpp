@@ -3,7 +3,6 @@
 #include <malloc.h>
 #endif
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +11,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <new>
 
 #include "platform/os.h"
 
@@ -160,58 +158,6 @@ void keepPictureMemoryAtHand() {
   mallopt(M_MMAP_THRESHOLD, 4 << 20);
   mallopt(M_TRIM_THRESHOLD, 8 << 20);
 #endif
-}
-
-namespace {
-
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
-std::size_t wholeHugePages(std::size_t bytes) {
-  return (bytes + kHugePage - 1) / kHugePage * kHugePage;
-}
-
-// Whether a buffer this size goes in huge pages: the system gives them to whoever asks (or to
-// everyone), and whole pages waste at most an eighth of it.
-bool inHugePages(std::size_t bytes) {
-#ifdef MADV_HUGEPAGE
-  static const bool offered = [] {
-    std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
-    std::string line;
-    std::getline(setting, line);
-    return line.find("[always]") != std::string::npos ||
-           line.find("[madvise]") != std::string::npos;
-  }();
-  return offered && bytes >= kHugePage / 2 && wholeHugePages(bytes) - bytes <= bytes / 8;
-#else
-  (void)bytes;
-  return false;
-#endif
-}
-
-}  // namespace
-
-void* allocateBuffer(std::size_t bytes) {
-  if (!inHugePages(bytes)) return ::operator new(bytes);
-  // A huge page lies at a multiple of its size: a page more is mapped and the ends trimmed.
-  const std::size_t whole = wholeHugePages(bytes);
-  void* mapped =
-      mmap(nullptr, whole + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapped == MAP_FAILED) throw std::bad_alloc();
-  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-  const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
-  if (aligned > start) munmap(mapped, aligned - start);
-  if (const std::uintptr_t after = start + kHugePage - aligned; after > 0)
-    munmap(reinterpret_cast<void*>(aligned + whole), after);
-#ifdef MADV_HUGEPAGE
-  madvise(reinterpret_cast<void*>(aligned), whole, MADV_HUGEPAGE);
-#endif
-  return reinterpret_cast<void*>(aligned);
-}
-
-void freeBuffer(void* buffer, std::size_t bytes) {
-  if (!buffer) return;
-  if (!inHugePages(bytes)) return ::operator delete(buffer);
-  munmap(buffer, wholeHugePages(bytes));
 }
 
 long residentMemoryKiB() {

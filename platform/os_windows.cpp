@@ -170,14 +170,6 @@ void useLowestThreadPriority() {
   SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_LOWEST);
 }
 
-void* allocateBuffer(std::size_t bytes) {
-  return ::operator new(bytes);
-}
-
-void freeBuffer(void* buffer, std::size_t) {
-  ::operator delete(buffer);
-}
-
 void keepPictureMemoryAtHand() {}  // the process heap is shared by every thread, and reused
 
 std::string systemLocale() {

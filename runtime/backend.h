@@ -12,12 +12,10 @@
 #include <vector>
 
 #include "engine/impact.h"
-#include "platform/buffer_allocator.h"
 
 namespace rt {
 
-// The bytes of an image, in the system's buffers for pictures.
-using ImageBytes = std::vector<std::uint8_t, os::BufferAllocator<std::uint8_t>>;
+using ImageBytes = std::vector<std::uint8_t>;
 
 // A picture already turned into a backend's own form for its textures, by the backend's decoder
 // on whichever thread decoded it: the drawing thread then only files it. Taken once.

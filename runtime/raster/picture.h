@@ -10,17 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "platform/buffer_allocator.h"
 #include "runtime/backend.h"
 #include "runtime/raster/canvas.h"
 
 namespace rt::raster {
 
-// Texel buffers, in the system's buffers for pictures. A picture's texels are all written as
-// soon as its buffer is made, so the elements a vector grows by are left uninitialised: zeroing
-// megabytes first would only cost time.
+// Texel buffers. A picture's texels are all written as soon as its buffer is made, so the
+// elements a vector grows by are left uninitialised: zeroing megabytes first would only cost time.
 template <typename T>
-struct TexelAllocator : os::BufferAllocator<T> {
+struct TexelAllocator : std::allocator<T> {
   template <typename U>
   struct rebind {
     using other = TexelAllocator<U>;

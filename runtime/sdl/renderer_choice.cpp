@@ -36,6 +36,9 @@ bool hasRenderNode() {
   return false;
 }
 
+// Whether the GPU's OpenGL draws in software: the answer does not change while the program runs.
+std::optional<bool> software;
+
 std::unique_ptr<Presenter> surfacePresenter(SDL_Window* window) {
   // The window's own surface, never one backed by an OpenGL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -44,16 +47,19 @@ std::unique_ptr<Presenter> surfacePresenter(SDL_Window* window) {
 
 }  // namespace
 
+bool ownRasteriserCertain() {
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+  if (!software && !hasRenderNode()) software = true;
+  return software && *software;
+}
+
 std::unique_ptr<Presenter> createPresenter(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     return renderer ? makeRendererPresenter(renderer) : nullptr;
   }
-  // The answer does not change while the program runs; ask once.
-  static std::optional<bool> software;
-  if (!software && !hasRenderNode()) software = true;
-  if (software && *software) return surfacePresenter(window);
+  if (ownRasteriserCertain()) return surfacePresenter(window);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) return surfacePresenter(window);
   if (!software) software = drawsInSoftware(renderer);

@@ -16,4 +16,8 @@ namespace rt::sdl {
 // SDL_RENDER_DRIVER hint or environment variable is taken as asked.
 std::unique_ptr<Presenter> createPresenter(SDL_Window* window);
 
+// True when createPresenter is sure to draw with our own rasteriser (no renderer asked for, and
+// no GPU, or one already found to draw in software), known before any window is made.
+bool ownRasteriserCertain();
+
 }  // namespace rt::sdl

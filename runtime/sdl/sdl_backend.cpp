@@ -13,6 +13,7 @@
 #include "runtime/sdl/mixer.h"
 #include "runtime/sdl/picture_decoder.h"
 #include "runtime/sdl/presenter.h"
+#include "runtime/sdl/ready_picture.h"
 #include "runtime/sdl/renderer_choice.h"
 #include "runtime/sdl/window_manager.h"
 #include "runtime/sdl/window_registry.h"
@@ -47,7 +48,9 @@ class SdlBackend final : public Backend {
   bool active() const override;
 
   PictureDecoder pictureDecoder() const override {
-    return presenter_ ? presenter_->pictureDecoder() : &sdl::decodeCompressedPicture;
+    // Before the window (the loading picture decodes meanwhile), as the presenter to come wants.
+    if (presenter_) return presenter_->pictureDecoder();
+    return sdl::ownRasteriserCertain() ? &sdl::decodeReadyPicture : &sdl::decodeCompressedPicture;
   }
   int createTexture(const Image& image) override;
   void destroyTexture(int texture) override {

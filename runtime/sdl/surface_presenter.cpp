@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -77,12 +78,20 @@ class SurfacePresenter final : public Presenter {
   SurfacePresenter(SDL_Window* window, SDL_Surface* surface)
       : window_(window), damage_(kPictureWidth, kPictureHeight) {
     useSurface(surface);
-    // Each page of a new surface faults on its first touch, dearly on a virtual machine: a
-    // helper touches them while the first frame's pictures are made ready.
-    if (SDL_MUSTLOCK(surface) || !surface->pixels) return;
-    touching_ = std::thread([pixels = static_cast<volatile std::uint8_t*>(surface->pixels),
-                             bytes = static_cast<std::size_t>(surface->h) * surface->pitch] {
-      for (std::size_t at = 0; at < bytes; at += 4096) pixels[at] = pixels[at];
+    // Each page of a new surface and canvas faults on its first touch, dearly on a virtual
+    // machine: a helper touches them while the first frame's pictures are made ready.
+    std::vector<std::span<std::uint8_t>> fresh;
+    if (!SDL_MUSTLOCK(surface) && surface->pixels) {
+      fresh.emplace_back(static_cast<std::uint8_t*>(surface->pixels),
+                         static_cast<std::size_t>(surface->h) * surface->pitch);
+    }
+    if (!pixels_.empty())
+      fresh.emplace_back(reinterpret_cast<std::uint8_t*>(pixels_.data()), pixels_.size() * 4);
+    touching_ = std::thread([fresh] {
+      for (const std::span<std::uint8_t> bytes : fresh) {
+        volatile std::uint8_t* page = bytes.data();
+        for (std::size_t at = 0; at < bytes.size(); at += 4096) page[at] = page[at];
+      }
     });
   }
   ~SurfacePresenter() override {

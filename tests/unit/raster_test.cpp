@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -328,44 +327,6 @@ TEST(DamageTracker, RedrawsWhatChangedAndNothingElse) {
   DrawList cleared = otherPicture;
   cleared.clearR = 1;
   EXPECT_EQ(Area(damage.update(cleared)), 320 * 240) << "a new clear colour";
-}
-
-// Texel buffers come from the heap or, where they fill most of their 2 MiB pages and the system
-// offers huge pages, from pages of their own: every size holds what is written, through growth
-// and copies, and goes back whole.
-TEST(Raster, TexelBuffersOfEverySizeHoldTheirTexels) {
-  // Linux's alone (Windows takes every buffer from the heap, even where Wine shows this file).
-  std::string offered;
-#ifdef __linux__
-  std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
-  std::getline(setting, offered);
-#endif
-  const bool hugePages = offered.find("[always]") != std::string::npos ||
-                         offered.find("[madvise]") != std::string::npos;
-  constexpr std::size_t kPage = std::size_t{2} << 20;
-  const struct {
-    std::size_t texels;
-    bool ownPages;  // where huge pages are offered
-  } sizes[] = {
-      {1, false},      {4096, false}, {262144, false},  // 1 MiB: half a page
-      {480000, true},                                   // 800 x 600
-      {600000, false},                                  // 2.4 MB: two pages would waste 1.6 MB
-      {1048576, true},                                  // 4 MiB
-  };
-  for (const auto& c : sizes) {
-    rt::raster::Texels texels(c.texels);
-    for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<std::uint32_t>(i * 7);
-    if (hugePages && c.ownPages) {
-      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(texels.data()) % kPage, 0u) << c.texels;
-    }
-    const rt::raster::Texels copy = texels;
-    texels.push_back(1);  // grows into a buffer of another size
-    ASSERT_EQ(texels.size(), c.texels + 1);
-    for (std::size_t i = 0; i < c.texels; i += 997) {
-      ASSERT_EQ(texels[i], static_cast<std::uint32_t>(i * 7)) << c.texels << " at " << i;
-      ASSERT_EQ(copy[i], texels[i]);
-    }
-  }
 }
 
 }  // namespace
