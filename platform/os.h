@@ -65,12 +65,11 @@ long residentMemoryKiB();
 // Windows); empty where those variables are all there is.
 std::string systemLocale();
 
-// Memory for decoded pictures, which come and go in buffers of a few megabytes. Every thread
-// allocates from one memory arena (the C library's default on Linux gives each thread that
-// allocates at once an arena of its own, which keeps the big buffers freed in it); buffers up to
-// 4 MB come from that heap, and up to 8 MB freed in it is kept for the next picture rather than
-// given back: each page touched for the first time is a fault, dear on a virtual machine, and
-// the start decodes picture after picture.
-void keepPictureMemoryAtHand();
+// Memory for decoded pictures, which come and go in buffers of a few megabytes, made on helper
+// threads and freed on others. Every thread allocates from one memory arena (the C library's
+// default on Linux gives each thread that allocates at once an arena of its own, which keeps the
+// big buffers freed in it), and a buffer of a megabyte or more is mapped on its own and given
+// back as soon as it is freed, so freed pictures never linger in the heap's middle.
+void givePictureMemoryBack();
 
 }  // namespace os

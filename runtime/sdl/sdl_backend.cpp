@@ -176,9 +176,9 @@ std::string SdlBackend::saveShot(const std::string& pngFile) {
 
 std::unique_ptr<Backend> makeSdlBackend() {
   // Pictures are decoded on two threads, each big buffer freed by the other: with an arena each,
-  // both would keep a picture's worth of freed memory (2 MB more at the peak after play). Reusing
-  // the freed buffers halves the menu's first frame after the loading picture (10 ms to 5).
-  os::keepPictureMemoryAtHand();
+  // both would keep a picture's worth of freed memory (2 MB more at the peak after play); kept in
+  // one heap, freed backdrops still raised the peak after play by 0.5-1.5 MB.
+  os::givePictureMemoryBack();
   return std::make_unique<SdlBackend>();
 }
 
