@@ -1,7 +1,7 @@
 // The software rasteriser's pictures readied where they are decoded. Decoding happens on the
 // helper threads (runtime/engine_pictures.h); premultiplying there too means a backdrop's two
 // megabytes of fresh texels fault in on a helper instead of stalling the frame that first shows
-// it (by up to 7 ms on a virtual machine whose host has not backed that memory yet).
+// it (by up to 9 ms on a virtual machine whose host has not backed that memory yet).
 #pragma once
 
 #include <cstdint>
