@@ -24,7 +24,13 @@ for name in win64 win32; do
   # tests: a program started just as the server of the last one shuts down can fail at once.
   "$wine" cmd /c exit >/dev/null 2>&1
   /usr/lib/wine/wineserver -p
-  (cd "$build" && ctest --output-on-failure -j "$(nproc)") || failed+=("$name tests")
+  # Wine's own process now and then dies of a segmentation fault as a test program ends (seen in
+  # the 32-bit half, about one program in a few hundred while two run at once, the test itself
+  # passed): the tests that fail run once more, one at a time, and only a second failure counts.
+  if ! (cd "$build" && ctest --output-on-failure -j "$(nproc)"); then
+    echo "test-windows: $name: the failed tests once more, one at a time"
+    (cd "$build" && ctest --rerun-failed --output-on-failure) || failed+=("$name tests")
+  fi
   /usr/bin/python3 tests/windows/compare_dumps.py "$host/game/glintbreaker" \
     "$build/game/glintbreaker.exe" "$wine" || failed+=("$name dumps")
   bash tests/windows/read_only_save.sh "$build/game/glintbreaker.exe" "$wine" ||
