@@ -26,11 +26,10 @@ for name in win64 win32; do
   /usr/lib/wine/wineserver -p
   # Wine's own process now and then dies of a segmentation fault as a test program ends (seen in
   # the 32-bit half, about one program in a few hundred while two run at once, the test itself
-  # passed): the tests that fail run once more, one at a time, and only a second failure counts.
-  if ! (cd "$build" && ctest --output-on-failure -j "$(nproc)"); then
-    echo "test-windows: $name: the failed tests once more, one at a time"
-    (cd "$build" && ctest --rerun-failed --output-on-failure) || failed+=("$name tests")
-  fi
+  # passed): ctest runs a test that fails once more, only a second failure counts, and the first
+  # one's output stays in the log. One summary then covers the whole suite.
+  (cd "$build" && ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2) ||
+    failed+=("$name tests")
   /usr/bin/python3 tests/windows/compare_dumps.py "$host/game/glintbreaker" \
     "$build/game/glintbreaker.exe" "$wine" || failed+=("$name dumps")
   bash tests/windows/read_only_save.sh "$build/game/glintbreaker.exe" "$wine" ||
