@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows game for one width into build-win32/ or build-win64/: SDL's libraries
-# from Debian's sources into its sdl/ folder (once), then the game and its tests, then the zip.
+# from Debian's sources into its sdl/ folder (once), then the game and its tests, then the zip,
+# whose programs and libraries may need no DLL that is neither Windows' own nor beside them.
 #   usage: build-windows.sh win32|win64 HOST_BUILD
 set -euo pipefail
 name=$1
@@ -22,5 +23,6 @@ prefix=$(cd "$build/sdl/prefix" && pwd)
     -DCMAKE_PREFIX_PATH="$prefix" -DGLINT_HOST_GAME_DIR="$host/game" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cmake --build "$build" --target windows-zip
+bash scripts/check-windows-imports.sh "$build/game" "$arch-w64-mingw32-objdump"
 echo "build-windows: $name: SDL $((sdl_done - start)) s, game and tests $(($(date +%s) - sdl_done)) s;" \
   "the zip is $build/glintbreaker-$name.zip"

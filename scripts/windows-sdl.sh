@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Cross-builds SDL2, SDL2_image and SDL2_mixer for Windows from Debian's own source packages (the
 # versions the Linux build links), into PREFIX. Only what the game uses is enabled: PNG and JPEG
-# through the bundled decoder, WAV sound. Done once: a finished prefix is kept.
+# through the bundled decoder, WAV sound. Done once: a finished prefix is kept until this recipe
+# changes.
 #   usage: windows-sdl.sh x86_64|i686 PREFIX
 set -euo pipefail
 arch=$1
 prefix=$(mkdir -p "$2" && cd "$2" && pwd)
 here=$(cd "$(dirname "$0")/.." && pwd)
-stamp=$prefix/.built
+stamp=$prefix/.built-$(sha1sum "$0" | cut -c1-12)
 [ -f "$stamp" ] && exit 0
+rm -f "$prefix"/.built*
 
 work=$prefix/../sdl-sources
 mkdir -p "$work"
@@ -21,12 +23,15 @@ for package in libsdl2 libsdl2-mixer libsdl2-image; do
   fi
 done
 
+# gcc's own runtime goes into each library: the 32-bit mixer would otherwise need
+# libgcc_s_dw2-1.dll, which no Windows has, and fail to load.
 build() {  # source folder, then its options
   local source=$1; shift
   local dir=$prefix/../sdl-build-$arch/$(basename "$source")
   cmake -S "$source" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-$arch.cmake" \
     -DGLINT_WINDOWS_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON "$@" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DCMAKE_SHARED_LINKER_FLAGS=-static-libgcc \
+    "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)" >/dev/null
   cmake --install "$dir" >/dev/null
 }
