@@ -9,23 +9,22 @@ namespace rt::raster {
 
 namespace {
 
-std::uint8_t alphaAt(const Image& image, int x, int y) {
-  return image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                     static_cast<std::size_t>(x)) *
-                        4 +
-                    3];
+const std::uint8_t* rowOf(const RgbaRows& rows, int y) {
+  return rows.bytes + static_cast<std::size_t>(y) * rows.stride;
 }
 
 // The smallest box holding every texel that is not fully transparent; empty when none is. Each
 // row is looked at from both ends only up to its first texel that shows.
-Rect visibleBox(const Image& image) {
-  Rect box{image.width, image.height, 0, 0};
-  for (int y = 0; y < image.height; ++y) {
+Rect visibleBox(const RgbaRows& rows) {
+  Rect box{rows.width, rows.height, 0, 0};
+  for (int y = 0; y < rows.height; ++y) {
+    const std::uint8_t* row = rowOf(rows, y);
+    const auto alphaAt = [row](int x) { return row[static_cast<std::size_t>(x) * 4 + 3]; };
     int first = 0;
-    while (first < image.width && alphaAt(image, first, y) == 0) ++first;
-    if (first == image.width) continue;
-    int end = image.width;
-    while (alphaAt(image, end - 1, y) == 0) --end;
+    while (first < rows.width && alphaAt(first) == 0) ++first;
+    if (first == rows.width) continue;
+    int end = rows.width;
+    while (alphaAt(end - 1) == 0) --end;
     box = {std::min(box.x0, first), std::min(box.y0, y), std::max(box.x1, end), y + 1};
   }
   return box.empty() ? Rect{} : box;
@@ -62,25 +61,27 @@ std::pair<int, int> pixelsOver(int pixels, int texels, int low, int high) {
   return {first, std::max(first, firstReaching(high))};
 }
 
-Picture pictureFromImage(const Image& image) {
+Picture pictureFromRgba(const RgbaRows& rows) {
   Picture picture;
-  picture.width = image.width;
-  picture.height = image.height;
-  picture.box = visibleBox(image);
+  picture.width = rows.width;
+  picture.height = rows.height;
+  picture.box = visibleBox(rows);
   const Rect& box = picture.box;
   const auto boxWidth = static_cast<std::size_t>(box.x1 - box.x0);
   picture.pixels.resize(static_cast<std::size_t>(box.area()));
   std::uint8_t allAlpha = 255;
   std::uint32_t* out = picture.pixels.data();
   for (int y = box.y0; y < box.y1; ++y, out += boxWidth) {
-    const std::uint8_t* in =
-        image.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                             static_cast<std::size_t>(box.x0)) *
-                                4;
+    const std::uint8_t* in = rowOf(rows, y) + static_cast<std::size_t>(box.x0) * 4;
     allAlpha &= premultiplyRow(out, in, boxWidth);
   }
-  picture.opaque = box == Rect{0, 0, image.width, image.height} && allAlpha == 255;
+  picture.opaque = box == Rect{0, 0, rows.width, rows.height} && allAlpha == 255;
   return picture;
+}
+
+Picture pictureFromImage(const Image& image) {
+  return pictureFromRgba(
+      {image.rgba.data(), image.width, image.height, static_cast<std::size_t>(image.width) * 4});
 }
 
 Picture widthScaled(const Picture& picture, int width) {

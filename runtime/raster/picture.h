@@ -4,6 +4,7 @@
 // highlights or frames on a large clear sheet, and what is clear is neither stored nor drawn.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -54,7 +55,15 @@ struct Picture {
   }
 };
 
-// Converts straight RGBA bytes (top row first) into a picture.
+// Straight RGBA bytes, top row first, each row `stride` bytes after the one above.
+struct RgbaRows {
+  const std::uint8_t* bytes = nullptr;
+  int width = 0, height = 0;
+  std::size_t stride = 0;
+};
+
+// Converts straight RGBA bytes into a picture.
+Picture pictureFromRgba(const RgbaRows& rows);
 Picture pictureFromImage(const Image& image);
 
 // The texel under the centre of `pixel` when `texels` are spread over `pixels`, and the run of

@@ -48,12 +48,16 @@ inline void putChunk(Bytes& out, const char* type, const Bytes& data) {
   putBe32(out, crc32(out.data() + start, out.size() - start));
 }
 
-// A complete RGBA PNG of one colour, deflated with stored blocks.
-inline Bytes png(int width, int height, std::array<std::uint8_t, 4> rgba = {255, 255, 255, 255}) {
+// A complete PNG of the given colour type (0 grey, 2 RGB, 3 palette, 6 RGBA) and pixel bytes, row
+// after row, deflated with stored blocks.
+inline Bytes pngOf(int width, int height, std::uint8_t colourType, const Bytes& pixels,
+                   const Bytes& palette = {}) {
   Bytes raw;
+  const std::size_t rowBytes = pixels.size() / static_cast<std::size_t>(height);
   for (int y = 0; y < height; ++y) {
     raw.push_back(0);  // no filter
-    for (int x = 0; x < width; ++x) raw.insert(raw.end(), rgba.begin(), rgba.end());
+    const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * y);
+    raw.insert(raw.end(), row, row + static_cast<std::ptrdiff_t>(rowBytes));
   }
   Bytes z = {0x78, 0x01};
   for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
@@ -74,11 +78,19 @@ inline Bytes png(int width, int height, std::array<std::uint8_t, 4> rgba = {255,
   Bytes ihdr;
   putBe32(ihdr, static_cast<std::uint32_t>(width));
   putBe32(ihdr, static_cast<std::uint32_t>(height));
-  ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+  ihdr.insert(ihdr.end(), {8, colourType, 0, 0, 0});
   putChunk(out, "IHDR", ihdr);
+  if (!palette.empty()) putChunk(out, "PLTE", palette);
   putChunk(out, "IDAT", z);
   putChunk(out, "IEND", {});
   return out;
+}
+
+// A complete RGBA PNG of one colour.
+inline Bytes png(int width, int height, std::array<std::uint8_t, 4> rgba = {255, 255, 255, 255}) {
+  Bytes pixels;
+  for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), rgba.begin(), rgba.end());
+  return pngOf(width, height, 6, pixels);
 }
 
 // A 2 x 1 DDS: a red pixel then a half-transparent blue one, with the given masks.

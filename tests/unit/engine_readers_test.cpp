@@ -78,23 +78,48 @@ TEST(EnginePictures, PngDecodesWithPixelsAndChecksOnlyTheHeaderWithout) {
 }
 
 // The software rasteriser's decoder hands the picture on premultiplied, without its bytes, and
-// it is taken once; an image of bytes alone is converted where it is taken.
+// it is taken once; an image of bytes alone is converted where it is taken. Pictures with and
+// without alpha take different ways from SDL's rows, to the same texels.
 TEST(EnginePictures, ReadyPicturesCarryTheSameTexelsAsConvertedOnesAndAreTakenOnce) {
-  const Bytes file = enginetest::png(3, 2, {10, 20, 30, 40});
-  rt::Image decoded, readied;
+  // 3 x 2: a clear column on the left, translucent and opaque texels beside it.
+  const Bytes translucent = {0, 0, 0, 0, 10, 20, 30, 40,  200, 100, 50, 255,
+                             9, 9, 9, 0, 70, 80, 90, 128, 1,   2,   3,  4};
+  const Bytes rgb = {10,  20,  30,  40,  50,  60,  70,  80,  90,
+                     100, 110, 120, 130, 140, 150, 160, 170, 180};
+  const Bytes grey = {0, 50, 100, 150, 200, 250};
+  const Bytes indexed = {0, 1, 1, 0, 1, 0};
+  const Bytes palette = {255, 0, 0, 0, 128, 255};
+  const struct {
+    const char* what;
+    Bytes file;
+    bool opaque;
+  } cases[] = {{"RGBA", enginetest::pngOf(3, 2, 6, translucent), false},
+               {"RGB", enginetest::pngOf(3, 2, 2, rgb), true},
+               {"grey", enginetest::pngOf(3, 2, 0, grey), true},
+               {"palette", enginetest::pngOf(3, 2, 3, indexed, palette), true}};
+  for (const auto& c : cases) {
+    rt::Image decoded, readied;
+    std::string error;
+    ASSERT_TRUE(rt::loadImage(c.file, &rt::sdl::decodeCompressedPicture, decoded, error))
+        << c.what << ": " << error;
+    ASSERT_TRUE(rt::loadImage(c.file, &rt::sdl::decodeReadyPicture, readied, error))
+        << c.what << ": " << error;
+    EXPECT_TRUE(readied.rgba.empty()) << c.what;
+    EXPECT_EQ(readied.width, 3) << c.what;
+    EXPECT_EQ(readied.height, 2) << c.what;
+    const rt::raster::Picture converted = rt::sdl::takePicture(decoded);
+    const rt::raster::Picture ready = rt::sdl::takePicture(readied);
+    EXPECT_EQ(ready.box, converted.box) << c.what;
+    EXPECT_EQ(ready.opaque, c.opaque) << c.what;
+    EXPECT_EQ(converted.opaque, c.opaque) << c.what;
+    EXPECT_TRUE(ready.pixels == converted.pixels) << c.what;
+    EXPECT_EQ(ready.pixels.size(), c.opaque ? 6u : 4u) << c.what;
+    EXPECT_EQ(rt::sdl::takePicture(readied).width, 0) << c.what;
+  }
+  rt::Image bytesCutShort;
   std::string error;
-  ASSERT_TRUE(rt::loadImage(file, &rt::sdl::decodeCompressedPicture, decoded, error)) << error;
-  ASSERT_TRUE(rt::loadImage(file, &rt::sdl::decodeReadyPicture, readied, error)) << error;
-  EXPECT_TRUE(readied.rgba.empty());
-  EXPECT_EQ(readied.width, 3);
-  const rt::raster::Picture converted = rt::sdl::takePicture(decoded);
-  const rt::raster::Picture ready = rt::sdl::takePicture(readied);
-  EXPECT_EQ(ready.box, converted.box);
-  EXPECT_EQ(ready.opaque, converted.opaque);
-  EXPECT_TRUE(ready.pixels == converted.pixels);
-  EXPECT_EQ(ready.pixels.size(), 6u);
-  EXPECT_EQ(rt::sdl::takePicture(readied).width, 0);
-  rt::Image bytesCutShort = decoded;
+  ASSERT_TRUE(rt::loadImage(enginetest::png(3, 2), &rt::sdl::decodeCompressedPicture, bytesCutShort,
+                            error));
   bytesCutShort.rgba.pop_back();
   EXPECT_EQ(rt::sdl::takePicture(bytesCutShort).width, 0);
 }
