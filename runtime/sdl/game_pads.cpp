@@ -6,6 +6,7 @@
 
 #include "engine/PadCodes.h"
 #include "runtime/live_input.h"
+#include "runtime/sdl/subsystems.h"
 
 namespace rt::sdl {
 namespace {
@@ -71,7 +72,7 @@ void padLeft(SDL_JoystickID id) {
 
 bool startGamePads() {
   if (started || refused) return started;
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+  if (startSubsystem(SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "glintbreaker: gamepads are not available (%s)\n", SDL_GetError());
     refused = true;
     return false;
@@ -87,7 +88,7 @@ void stopGamePads() {
     liveInput().padRemoved(id);
   }
   openPads.clear();
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  stopSubsystem(SDL_INIT_GAMECONTROLLER);
   started = false;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/fnv1a.h"
 #include "runtime/sdl/mixer_library.h"
+#include "runtime/sdl/subsystems.h"
 
 namespace rt::sdl {
 namespace {
@@ -29,15 +30,34 @@ Mixer::Mixer() = default;
 Mixer::~Mixer() {
   clear();
   if (open_) mix_->CloseAudio();
-  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audioStarted_) stopSubsystem(SDL_INIT_AUDIO);
+}
+
+// Not on Windows: SDL's audio start sets COM up on the thread that calls it, and its stop would
+// tear COM down on the window's thread, which never set it up. There the device opens on first
+// use.
+void Mixer::openAhead() {
+#ifndef _WIN32
+  if (open_ || failed_ || opening_.joinable()) return;
+  opening_ = std::thread([this] { openDevice(); });
+#endif
+}
+
+void Mixer::finishOpening() {
+  if (opening_.joinable()) opening_.join();
 }
 
 bool Mixer::open() {
-  if (open_ || failed_) return open_;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  finishOpening();
+  if (!open_ && !failed_) openDevice();
+  return open_;
+}
+
+void Mixer::openDevice() {
+  if (startSubsystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "glintbreaker: no audio (%s); playing without sound\n", SDL_GetError());
     failed_ = true;
-    return false;
+    return;
   }
   // Kept up even without a device, until the mixer goes: quitting it waits for the audio
   // driver's device watcher, which sleeps a tenth of a second at a time, and this is on the
@@ -47,21 +67,21 @@ bool Mixer::open() {
   if (SDL_GetNumAudioDevices(0) == 0) {
     std::fprintf(stderr, "glintbreaker: no audio device; playing without sound\n");
     failed_ = true;
-    return false;
+    return;
   }
   mix_ = MixerLibrary::Load();
   if (!mix_ || mix_->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     std::fprintf(stderr, "glintbreaker: no audio device (%s); playing without sound\n",
                  SDL_GetError());
     failed_ = true;
-    return false;
+    return;
   }
   mix_->AllocateChannels(kChannels);
   open_ = true;
-  return true;
 }
 
 void Mixer::clear() {
+  finishOpening();
   if (open_) {
     mix_->HaltChannel(-1);
     mix_->HaltMusic();

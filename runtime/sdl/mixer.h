@@ -2,7 +2,7 @@
 // handle made from the same bytes (twenty balls ask for the same brick sound); each handle plays
 // on a channel of its own choosing, with a volume of its own. Long sounds (the music) are played
 // from their file as they go, one at a time. Without an audio device everything is silent and
-// nothing fails.
+// nothing fails. The device opens on a helper while the first picture is made.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct Mix_Chunk;
@@ -28,7 +29,11 @@ class Mixer {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
-  // Opens the audio device on first use; false (and one line on stderr, once) when none opens.
+  // Starts opening the audio device on a helper: the audio driver's start (ALSA reads its
+  // configuration to list the devices) takes some milliseconds the first sound need not wait.
+  void openAhead();
+  // Opens the audio device on first use, or waits for openAhead's helper; false (and one line on
+  // stderr, once) when none opens.
   bool open();
   // Stops every sound and frees them.
   void clear();
@@ -60,6 +65,9 @@ class Mixer {
   };
   // The channel this sound plays on now, or -1.
   int channelOf(int handle, const Sound& sound) const;
+  // Sets open_ or failed_.
+  void openDevice();
+  void finishOpening();
 
   std::map<int, Sound> sounds_;
   std::map<std::uint64_t, Decoded> decoded_;
@@ -70,6 +78,7 @@ class Mixer {
   bool audioStarted_ = false;          // SDL's audio is up (with or without a device)
   bool open_ = false;
   bool failed_ = false;
+  std::thread opening_;  // openAhead's helper, until it is waited for
 };
 
 }  // namespace rt::sdl

@@ -131,6 +131,8 @@ bool SdlBackend::open(iWindow window, bool fullScreen) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   liveInput().windowResized(width, height);
+  // The menu's first sounds come right after the loading picture.
+  mixer_.openAhead();
   return true;
 }
 

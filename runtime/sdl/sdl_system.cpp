@@ -12,6 +12,7 @@
 #include "runtime/live_input.h"
 #include "runtime/sdl/game_pads.h"
 #include "runtime/sdl/keys.h"
+#include "runtime/sdl/subsystems.h"
 #include "runtime/sdl/window_registry.h"
 #include "runtime/system.h"
 
@@ -113,7 +114,7 @@ SdlSystem::SdlSystem() {
   // services SDL asks it for (the screen saver's, the input methods'). SDL tries once.
   const StartOnlyVariable noBusLaunch("DBUS_SESSION_BUS_ADDRESS", "disabled:", !SessionBusNamed());
 #endif
-  videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  videoReady_ = rt::sdl::startSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (!videoReady_)
     std::fprintf(stderr, "glintbreaker: cannot open the display (%s)\n", SDL_GetError());
   rt::liveInput().setPointerWarp([this](int x, int y) {
@@ -128,7 +129,7 @@ SdlSystem::~SdlSystem() {
   rt::liveInput().setPointerWarp(nullptr);
   rt::liveInput().setRumble(nullptr);
   rt::sdl::stopGamePads();
-  if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (videoReady_) rt::sdl::stopSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool SdlSystem::CreatePlatformWindow(HWND window, const std::string& caption, int x, int y,

@@ -72,4 +72,22 @@ TEST_F(MixerTest, MusicPlaysFromItsFileOneStreamAtATime) {
   std::filesystem::remove_all(dir);
 }
 
+// The device opened on a helper is the one the first sound waits for; a mixer that goes before
+// its helper is done waits for it.
+TEST(MixerAhead, TheFirstSoundWaitsForTheDeviceOpenedAhead) {
+  testing_support::SetEnvironment("SDL_AUDIODRIVER", "dummy");
+  {
+    rt::sdl::Mixer leftAtOnce;
+    leftAtOnce.openAhead();
+  }
+  rt::sdl::Mixer mixer;
+  mixer.openAhead();
+  mixer.openAhead();
+  const int sound = mixer.load(Wave(441));
+  if (!mixer.open()) GTEST_SKIP() << "no dummy audio driver";
+  ASSERT_NE(sound, 0);
+  mixer.play(sound, false);
+  EXPECT_TRUE(mixer.playing(sound));
+}
+
 }  // namespace
