@@ -74,6 +74,13 @@ void TMainMenu::Build() {
     buttons_[i] = CreateButton(kArchive, kItemButtons[i], kPriority);
   }
   shown_ = false;
+  DecodeFirstFramesAhead();
+}
+
+void TMainMenu::DecodeFirstFramesAhead() const {
+  for (const TMeshButton* button : buttons_) iTextureDecodeAhead(button->Base->Texture);
+  if (Selected >= 1 && Selected <= kItems)
+    iTextureDecodeAhead(buttons_[Selected - 1]->Lit->Texture);
 }
 
 void TMainMenu::InitialState() {

@@ -26,7 +26,9 @@ class TMainMenu {
   TMainMenu(const TMainMenu&) = delete;
   TMainMenu& operator=(const TMainMenu&) = delete;
 
-  // Creates the eight buttons, not shown.
+  // Creates the eight buttons, not shown. The pictures of the menu's first frames (every
+  // button dark, the selected one lighting) begin decoding on the helper at once: the main menu
+  // shows first, and the other screens are built meanwhile.
   void Build();
   void InitialState();
   void ShowButtons();
@@ -54,6 +56,7 @@ class TMainMenu {
   void OpenOrClosePanel(TPanelKind panel);
   void AskToLeave();
   void DecodeSelectedPanelAhead() const;
+  void DecodeFirstFramesAhead() const;
 
   TScreens& screens_;
   std::array<TMeshButton*, kItems> buttons_{};

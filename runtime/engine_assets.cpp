@@ -38,7 +38,7 @@ std::shared_ptr<const XModel> loadModel(const std::string& name) {
 }
 
 LoadedFont loadFont(const std::string& name) {
-  const auto bytes = readGameFile("font", name);
+  auto bytes = readGameFile("font", name);
   if (!bytes) return {};
   auto font = std::make_shared<WidFont>();
   std::string error;
@@ -46,9 +46,9 @@ LoadedFont loadFont(const std::string& name) {
     reportBadInput("font", name, error);
     return {};
   }
-  const std::span<const std::uint8_t> atlas =
-      std::span<const std::uint8_t>(*bytes).subspan(font->atlasOffset);
-  EnginePicture picture(atlas, name + " (atlas)");
+  // The atlas is the file's tail: moved to the front of the file's own bytes.
+  bytes->erase(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(font->atlasOffset));
+  EnginePicture picture(std::move(*bytes), name + " (atlas)");
   return {std::move(font), std::move(picture)};
 }
 

@@ -76,8 +76,8 @@ iHandle iTextureCreateFromMemory(const void* bytes, int count, int id) {
   rec.id = id;
   rec.source = "memory:" + std::to_string(id);
   if (bytes && count > 0) {
-    rec.picture = rt::EnginePicture(
-        {static_cast<const std::uint8_t*>(bytes), static_cast<std::size_t>(count)}, rec.source);
+    const auto* first = static_cast<const std::uint8_t*>(bytes);
+    rec.picture = rt::EnginePicture(std::vector<std::uint8_t>(first, first + count), rec.source);
   } else {
     rt::reportBadInput("picture", rec.source, "no bytes");
   }

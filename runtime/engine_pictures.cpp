@@ -33,7 +33,7 @@ void EnginePicture::take(Decoded decoded) const {
   if (!backendRef_) reportBadInput("picture", source_, "the renderer refused it");
 }
 
-EnginePicture::EnginePicture(std::span<const std::uint8_t> bytes, std::string source)
+EnginePicture::EnginePicture(std::vector<std::uint8_t> bytes, std::string source)
     : source_(std::move(source)) {
   int width = 0, height = 0;
   std::string error;
@@ -41,7 +41,7 @@ EnginePicture::EnginePicture(std::span<const std::uint8_t> bytes, std::string so
     reportBadInput("picture", source_, error);
     return;
   }
-  encoded_.assign(bytes.begin(), bytes.end());
+  encoded_ = std::move(bytes);
   if (!backend().pictureDecoder()) {
     decode({this});
     return;
@@ -56,8 +56,8 @@ EnginePicture::EnginePicture(std::span<const std::uint8_t> bytes, std::string so
 }
 
 EnginePicture EnginePicture::fromFile(const std::string& name) {
-  const auto bytes = readGameFile("picture", name);
-  return bytes ? EnginePicture(*bytes, name) : EnginePicture();
+  auto bytes = readGameFile("picture", name);
+  return bytes ? EnginePicture(std::move(*bytes), name) : EnginePicture();
 }
 
 void EnginePicture::release() {

@@ -23,9 +23,10 @@ namespace rt {
 class EnginePicture {
  public:
   EnginePicture() = default;
-  // From the encoded bytes; a broken header is reported at once and the picture draws nothing.
-  // A backend that keeps no pixels takes the picture at once.
-  EnginePicture(std::span<const std::uint8_t> bytes, std::string source);
+  // From the encoded bytes, kept as they come (a file's bytes are not copied); a broken header is
+  // reported at once and the picture draws nothing. A backend that keeps no pixels takes the
+  // picture at once.
+  EnginePicture(std::vector<std::uint8_t> bytes, std::string source);
   // From a game file.
   static EnginePicture fromFile(const std::string& name);
 

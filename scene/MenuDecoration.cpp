@@ -29,6 +29,8 @@ void CreateDecorations(TProgram& program) {
     decorations[i] =
         TMeshSprite::CreateFromArchive("data\\Background.dat", place.index, place.textureId,
                                        place.width, place.height, place.x, place.y, 2, false);
+    // They pulse in the menu's first frames, which come right after the set-up.
+    iTextureDecodeAhead(decorations[i]->Texture);
   }
   program.DecorationPhase = 0;
   constexpr double kPi = std::numbers::pi;
