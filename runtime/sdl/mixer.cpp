@@ -39,7 +39,11 @@ Mixer::~Mixer() {
 void Mixer::openAhead() {
 #ifndef _WIN32
   if (open_ || failed_ || opening_.joinable()) return;
-  opening_ = std::thread([this] { openDevice(); });
+  opening_ = std::thread([this] {
+    openDevice();
+    // SDL keeps each thread's error text until it is told the thread is done with it.
+    SDL_TLSCleanup();
+  });
 #endif
 }
 
