@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 
 #include "platform/fnv1a.h"
 #include "runtime/sdl/mixer_library.h"
@@ -39,11 +40,15 @@ Mixer::~Mixer() {
 void Mixer::openAhead() {
 #ifndef _WIN32
   if (open_ || failed_ || opening_.joinable()) return;
-  opening_ = std::thread([this] {
-    openDevice();
-    // SDL keeps each thread's error text until it is told the thread is done with it.
-    SDL_TLSCleanup();
-  });
+  try {
+    opening_ = std::thread([this] {
+      openDevice();
+      // SDL keeps each thread's error text until it is told the thread is done with it.
+      SDL_TLSCleanup();
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the device opens with the first sound.
+  }
 #endif
 }
 
