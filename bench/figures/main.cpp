@@ -2,15 +2,20 @@
 // of a frame of the heaviest plays, headless frames per second, the start, the idle menu and the
 // peak memory of the game as players run it, and what each scene costs to draw and, paced, in
 // CPU of the game and of the X server, in a window and full screen. Everything runs on an Xvfb
-// server of its own, so the server's share can be measured.
+// server of its own, so the server's share can be measured. Beside the timings the host can
+// spoil (the logic's p99, the frame periods), the same measure of a program that does nothing
+// wrong says how loud the machine is.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/figures/game_process.h"
+#include "bench/figures/host_noise.h"
 #include "bench/figures/scenes.h"
 #include "bench/figures/stats.h"
 #include "bench/play_setup.h"
@@ -65,6 +70,19 @@ void Logic(benchplay::Balls balls, const char* scene) {
   const Spread spread = figures::SpreadOf(micros);
   Add(std::string("logic of a frame, ") + scene + " (median / p99)",
       Format("%.1f / %.1f us", spread.median, spread.p99), "p99 <= 50 us", spread.p99 <= 50);
+  const Spread work = figures::FixedWorkSpread(spread.median, 3000);
+  Add("  the host: fixed work as long, timed alike (median / p99)",
+      Format("%.1f / %.1f us", work.median, work.p99), "", true);
+}
+
+// Beside a paced row: the periods of a thread that only sleeps to the frames' schedule, over the
+// same span.
+void SleeperRow(const figures::ScheduleSleeper& sleeper, double from, double to) {
+  const std::vector<double> periods = sleeper.periodsBetween(from, to);
+  const Spread spread = figures::SpreadOf(periods);
+  const double longest = periods.empty() ? 0 : *std::max_element(periods.begin(), periods.end());
+  Add("  the host: a thread only sleeping to 13 ms, same span",
+      Format("%.2f / %.2f / %.2f ms", spread.median, spread.p99, longest), "", true);
 }
 
 void Scene(const figures::SceneFigures& scene) {
@@ -84,7 +102,7 @@ void Scene(const figures::SceneFigures& scene) {
 
 // Paced CPU: the plain play's budget holds for the game and the X server together, the
 // armoured play's for the game.
-void PacedScene(const figures::SceneFigures& scene) {
+void PacedScene(const figures::SceneFigures& scene, const figures::ScheduleSleeper& sleeper) {
   const bool armoured = scene.name.find("armoured") != std::string::npos;
   const double total = scene.cpuPercent + scene.xServerCpuPercent;
   Add("  CPU paced: game + X server",
@@ -96,13 +114,17 @@ void PacedScene(const figures::SceneFigures& scene) {
       Format("%.2f / %.2f / %.2f ms", scene.periodMs.median, scene.periodMs.p99,
              scene.longestPeriodMs),
       Format("longest <= %.0f ms", kLongestPeriodMs), scene.longestPeriodMs <= kLongestPeriodMs);
+  SleeperRow(sleeper, scene.fromSeconds, scene.toSeconds);
 }
 
 void Scenes(pid_t xServer) {
   figures::SceneRun drawn[2], paced[2];
+  std::unique_ptr<figures::ScheduleSleeper> sleepers[2];
   for (int full = 0; full < 2; ++full) {
     drawn[full] = figures::MeasureScenes({full == 1, false, xServer});
+    sleepers[full] = std::make_unique<figures::ScheduleSleeper>();
     paced[full] = figures::MeasureScenes({full == 1, true, xServer});
+    sleepers[full]->stop();
   }
   if (!drawn[0].ran) {
     Add("the scenes in a window", "did not run", "", false);
@@ -121,7 +143,7 @@ void Scenes(pid_t xServer) {
       }
       Add(drawn[0].scenes[i].name + ", " + mode, "", "", true);
       Scene(drawn[full].scenes[i]);
-      PacedScene(paced[full].scenes[i]);
+      PacedScene(paced[full].scenes[i], *sleepers[full]);
     }
   }
   Add("CPU hidden (the boss key in full screen)",
@@ -167,7 +189,9 @@ void RealGame() {
   const std::string fullScreen(encoded.begin(), encoded.end());
   // Long enough for 2000 paced frames, and ended before the idle menu's attract demo (30 s)
   // begins, whose play would count in the menu's peak memory.
+  figures::ScheduleSleeper sleeper;
   const figures::GameRun run = figures::RunGame(windowed, 28);
+  sleeper.stop();
   if (!run.ran) {
     Add("the game in a window", "did not run", "", false);
     return;
@@ -177,6 +201,11 @@ void RealGame() {
   Add("frame period over 2000 paced frames (median / p99)",
       Format("%.2f / %.2f ms", pacing.median, pacing.p99), "13 / <= 14 ms",
       std::abs(pacing.median - kFramePeriodMs) < 0.5 && pacing.p99 <= kLongestPeriodMs);
+  if (run.frames.size() > 2) {
+    const std::size_t last = std::min<std::size_t>(run.frames.size(), 2002) - 1;
+    SleeperRow(sleeper, static_cast<double>(run.frames[1].shownMicros) / 1e6,
+               static_cast<double>(run.frames[last].shownMicros) / 1e6);
+  }
   const figures::GameRun full = figures::RunGame(fullScreen, 12);
   if (!full.ran) {
     Add("the game full screen", "did not run", "", false);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -16,7 +17,10 @@ double SteadySeconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-double CpuSeconds(pid_t pid) {
+namespace {
+
+// From the process's status line, in the kernel's ticks (a hundredth of a second here).
+double TickedCpuSeconds(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // The fields after the name, which is in parentheses and may hold spaces: state is field 3,
@@ -31,6 +35,18 @@ double CpuSeconds(pid_t pid) {
     if (i == 15) stime = std::atoll(field.c_str());
   }
   return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+// The process's CPU clock counts in nanoseconds, where its status line counts in ticks: the
+// hidden game's three seconds spend about one tick.
+double CpuSeconds(pid_t pid) {
+  clockid_t clock;
+  timespec spent{};
+  if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &spent) != 0)
+    return TickedCpuSeconds(pid);
+  return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
 }
 
 long PeakKb(pid_t pid) {

@@ -191,6 +191,8 @@ SceneRun FiguresOf(const Story& story, const std::vector<FrameRecord>& frames, b
       scene.periodMs = SpreadOf(periods);
       scene.longestPeriodMs =
           periods.empty() ? 0 : *std::max_element(periods.begin(), periods.end());
+      scene.fromSeconds = from.at;
+      scene.toSeconds = to.at;
     }
     run.scenes.push_back(scene);
   }
@@ -200,9 +202,9 @@ SceneRun FiguresOf(const Story& story, const std::vector<FrameRecord>& frames, b
 void Report(const SceneRun& run) {
   for (std::size_t i = 0; i < run.scenes.size(); ++i) {
     const SceneFigures& s = run.scenes[i];
-    std::printf("scene %zu %f %f %f %f %f %f %f %f %f\n", i, s.drawMs.median, s.drawMs.p99, s.cards,
-                s.pixels, s.cpuPercent, s.xServerCpuPercent, s.periodMs.median, s.periodMs.p99,
-                s.longestPeriodMs);
+    std::printf("scene %zu %f %f %f %f %f %f %f %f %f %f %f\n", i, s.drawMs.median, s.drawMs.p99,
+                s.cards, s.pixels, s.cpuPercent, s.xServerCpuPercent, s.periodMs.median,
+                s.periodMs.p99, s.longestPeriodMs, s.fromSeconds, s.toSeconds);
   }
   std::printf("hidden %f\npeak %ld\n", run.hiddenCpuPercent, run.peakKb);
 }
@@ -216,7 +218,8 @@ SceneRun ReadReport(std::istream& in) {
     std::size_t i = 0;
     SceneFigures s;
     in >> i >> s.drawMs.median >> s.drawMs.p99 >> s.cards >> s.pixels >> s.cpuPercent >>
-        s.xServerCpuPercent >> s.periodMs.median >> s.periodMs.p99 >> s.longestPeriodMs;
+        s.xServerCpuPercent >> s.periodMs.median >> s.periodMs.p99 >> s.longestPeriodMs >>
+        s.fromSeconds >> s.toSeconds;
     if (!in || i >= std::size(kScenes)) break;
     s.name = kScenes[i].name;
     s.play = kScenes[i].play;

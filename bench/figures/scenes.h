@@ -24,6 +24,7 @@ struct SceneFigures {
   double cpuPercent = 0, xServerCpuPercent = 0;
   Spread periodMs;
   double longestPeriodMs = 0;
+  double fromSeconds = 0, toSeconds = 0;  // when the scene ran, by the steady clock
 };
 
 struct SceneRun {
