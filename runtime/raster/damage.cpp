@@ -127,9 +127,13 @@ const std::vector<Rect>& DamageTracker::update(const DrawList& list,
   if (!seen_ || list.repaint || clear != lastClear_) {
     std::fill(tiles_.begin(), tiles_.end(), 1);
   } else {
-    // Both lists are sorted: walk them together, marking what is in one but not the other.
+    // Both lists are sorted: walk them together, noting what is in one but not the other.
     // Each card of one is paired with at most one card that is the same in the other, so a card
-    // left without its twin is always marked.
+    // left without its twin is always noted. The noted cards are marked afterwards in list order,
+    // which reads their pixels in the order they lie in memory: marked in hash order, the cards
+    // of a frame of particle trails took twice as long.
+    last_.changed.assign(last_.cards.size(), 0);
+    now_.changed.assign(now_.cards.size(), 0);
     auto a = last_.keys.begin(), b = now_.keys.begin();
     const auto aEnd = last_.keys.end(), bEnd = now_.keys.end();
     while (a != aEnd || b != bEnd) {
@@ -138,9 +142,14 @@ const std::vector<Rect>& DamageTracker::update(const DrawList& list,
         ++a;
         ++b;
       } else if (b == bEnd || (a != aEnd && hashOfKey(*a) < hashOfKey(*b))) {
-        mark(last_.card(*a++).pixels);
+        last_.changed[*a++ & 0xFFFFFFFFu] = 1;
       } else {
-        mark(now_.card(*b++).pixels);
+        now_.changed[*b++ & 0xFFFFFFFFu] = 1;
+      }
+    }
+    for (const Frame* frame : {&last_, &now_}) {
+      for (std::size_t i = 0; i < frame->cards.size(); ++i) {
+        if (frame->changed[i]) mark(frame->cards[i].pixels);
       }
     }
   }

@@ -41,6 +41,7 @@ class DamageTracker {
   struct Frame {
     std::vector<Card> cards;
     std::vector<std::uint64_t> keys;
+    std::vector<std::uint8_t> changed;  // by card, while comparing: to be marked
     const Card& card(std::uint64_t key) const { return cards[key & 0xFFFFFFFFu]; }
   };
   void collect(const DrawList& list, const std::vector<Rect>& footprints, Frame& frame);
