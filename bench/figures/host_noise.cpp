@@ -3,13 +3,13 @@
 #include <chrono>
 #include <cstdint>
 
+#include "bench/figures/process_figures.h"
+
 namespace figures {
 namespace {
 
 using Steady = std::chrono::steady_clock;
-using Millis = std::chrono::duration<double, std::milli>;
 using Micros = std::chrono::duration<double, std::micro>;
-using Seconds = std::chrono::duration<double>;
 
 constexpr std::chrono::milliseconds kFrame{13};
 
@@ -37,12 +37,13 @@ double TimedWorkMicros(long steps, volatile std::uint32_t& sink) {
 
 ScheduleSleeper::ScheduleSleeper() {
   thread_ = std::thread([this] {
-    Steady::time_point due = Steady::now(), last = due;
+    Steady::time_point due = Steady::now();
+    double last = SteadySeconds();
     while (!stopping_.load(std::memory_order_relaxed)) {
       due += kFrame;
       std::this_thread::sleep_until(due);
-      const Steady::time_point woke = Steady::now();
-      wakes_.push_back({Seconds(woke.time_since_epoch()).count(), Millis(woke - last).count()});
+      const double woke = SteadySeconds();
+      wakes_.push_back({woke, (woke - last) * 1000});
       last = woke;
     }
   });

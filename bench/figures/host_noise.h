@@ -23,7 +23,7 @@ class ScheduleSleeper {
 
   void stop();
   // After stop(): the times between its wakes, in milliseconds, of the wakes between two
-  // moments of the steady clock (in seconds, as SteadySeconds gives them).
+  // moments of SteadySeconds.
   std::vector<double> periodsBetween(double from, double to) const;
 
  private:

@@ -157,14 +157,23 @@ void Scenes(pid_t xServer) {
   }
 }
 
-// Frames shown apart, from the frame log of a run with the real clock, fade-in included.
-Spread Periods(const std::vector<figures::FrameRecord>& frames, std::size_t count) {
+// Frames shown apart, from the frame log of a run with the real clock, fade-in included, and
+// when that span began and ended by the steady clock (seconds; both 0 when there was none).
+struct PacedSpan {
+  Spread periods;
+  double fromSeconds = 0, toSeconds = 0;
+};
+PacedSpan Periods(const std::vector<figures::FrameRecord>& frames, std::size_t count) {
   std::vector<double> periods;
+  PacedSpan span;
   for (std::size_t i = 2; i < frames.size() && periods.size() < count; ++i) {
     periods.push_back(static_cast<double>(frames[i].shownMicros - frames[i - 1].shownMicros) /
                       1000.0);
+    span.fromSeconds = static_cast<double>(frames[1].shownMicros) / 1e6;
+    span.toSeconds = static_cast<double>(frames[i].shownMicros) / 1e6;
   }
-  return figures::SpreadOf(periods);
+  span.periods = figures::SpreadOf(periods);
+  return span;
 }
 
 void Start(const figures::GameRun& run, const char* mode) {
@@ -197,15 +206,12 @@ void RealGame() {
     return;
   }
   Start(run, "window");
-  const Spread pacing = Periods(run.frames, 2000);
+  const PacedSpan span = Periods(run.frames, 2000);
+  const Spread& pacing = span.periods;
   Add("frame period over 2000 paced frames (median / p99)",
       Format("%.2f / %.2f ms", pacing.median, pacing.p99), "13 / <= 14 ms",
       std::abs(pacing.median - kFramePeriodMs) < 0.5 && pacing.p99 <= kLongestPeriodMs);
-  if (run.frames.size() > 2) {
-    const std::size_t last = std::min<std::size_t>(run.frames.size(), 2002) - 1;
-    SleeperRow(sleeper, static_cast<double>(run.frames[1].shownMicros) / 1e6,
-               static_cast<double>(run.frames[last].shownMicros) / 1e6);
-  }
+  if (span.toSeconds > 0) SleeperRow(sleeper, span.fromSeconds, span.toSeconds);
   const figures::GameRun full = figures::RunGame(fullScreen, 12);
   if (!full.ran) {
     Add("the game full screen", "did not run", "", false);

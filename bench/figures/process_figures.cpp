@@ -42,9 +42,9 @@ double TickedCpuSeconds(pid_t pid) {
 // The process's CPU clock counts in nanoseconds, where its status line counts in ticks: the
 // hidden game's three seconds spend about one tick.
 double CpuSeconds(pid_t pid) {
-  clockid_t clock;
+  clockid_t cpuClock;
   timespec spent{};
-  if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &spent) != 0)
+  if (clock_getcpuclockid(pid, &cpuClock) != 0 || clock_gettime(cpuClock, &spent) != 0)
     return TickedCpuSeconds(pid);
   return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
 }
